@@ -5,31 +5,9 @@
 #include <string>
 
 #include "platform/console.h"
+#include "shell/MiscUnit.h"
 
 namespace zenthor {
-
-namespace {
-
-// n right-aligned in 4 columns with leading zeros, or four stars when it does
-// not fit (the same rule as the text utilities' ZeroPadded).
-std::string FourDigits(std::int32_t n) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%4ld", static_cast<long>(n));
-  std::string text = buffer;
-  if (text.size() > 4) return "****";
-  if (n >= 0) {
-    for (char& c : text) {
-      if (c != ' ') break;
-      c = '0';
-    }
-  } else if (text[0] != '-') {
-    text[0] = '-';
-    for (std::size_t i = 1; i < text.size() && (text[i] == ' ' || text[i] == '-'); ++i) text[i] = '0';
-  }
-  return text;
-}
-
-}  // namespace
 
 void FatalMessageWindow(std::string_view message) {
   platform::ConsoleFlush();
@@ -53,8 +31,8 @@ std::string ErrorReporter::FormatReport(std::string_view message, std::int32_t n
   const std::string_view code = message.substr(0, 4);
   const std::string_view text = message.size() > 4 ? message.substr(4) : std::string_view{};
   const auto low16 = static_cast<std::int16_t>(static_cast<std::uint16_t>(reference & 0xFFFF));
-  const std::string numberText = FourDigits(number);
-  const std::string referenceText = FourDigits(low16);
+  const std::string numberText = ZeroPadded(number, 4);
+  const std::string referenceText = ZeroPadded(low16, 4);
   std::string level = "Warning";
   if (!code.empty() && code[0] == '9') level = "Fatal Error";
   if (!code.empty() && code[0] == '8') level = "Severe Error";
