@@ -1,0 +1,51 @@
+#include "platform/files.h"
+
+#include <cstdio>
+#include <glob.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/text_file.h"
+
+namespace zenthor::platform {
+
+namespace {
+
+bool IsRegularFile(const char* name) {
+  struct stat info {};
+  return ::stat(name, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The name as a glob pattern in which only "*" and "?" are wildcards.
+std::string WildcardPattern(const std::string& name) {
+  std::string pattern;
+  for (const char c : name) {
+    if (c == '[' || c == ']' || c == '\\') pattern.push_back('\\');
+    pattern.push_back(c);
+  }
+  return pattern;
+}
+
+}  // namespace
+
+bool FileMatches(const std::string& name) {
+  if (name.empty()) return false;
+  if (name.find_first_of("*?") == std::string::npos) return IsRegularFile(name.c_str());
+  glob_t found{};
+  const int status = ::glob(WildcardPattern(name).c_str(), GLOB_NOSORT, nullptr, &found);
+  bool any = false;
+  for (std::size_t i = 0; status == 0 && i < found.gl_pathc && !any; ++i) any = IsRegularFile(found.gl_pathv[i]);
+  ::globfree(&found);
+  return any;
+}
+
+bool CanOpenForReading(const std::string& name) {
+  TextFileReader reader;
+  return reader.Open(name);
+}
+
+bool EraseFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+
+}  // namespace zenthor::platform
