@@ -1,0 +1,300 @@
+// Playing a move as collections really spell it. The strict reader is tried
+// first; when the move fails, the text is rewritten according to the code of
+// the failure (a missing "x" or "+", "#", "=", "ep", 'o-o', a needless or
+// missing hint) and tried again, and as a last resort the long forms ('e2e4',
+// 'Ng1f3', 'ed') are turned into short algebraic notation. The version that
+// is finally accepted is the one stored in the history.
+#include <cstdlib>
+
+#include "rules/chess_game.h"
+#include "rules/internal_fault.h"
+
+namespace zenthor {
+
+namespace {
+
+bool IsPromotionLetter(char c) { return c == 'B' || c == 'N' || c == 'Q' || c == 'R'; }
+
+// Replaces every pair by its spelled-out form ('00' -> '0-0'); each round
+// separates one pair, so a text of eight characters needs at most seven.
+void SpellOutPairs(MoveText& s, std::string_view pair, std::string_view spelled) {
+  for (int round = 0; round < MoveText::kCapacity && s.ReplaceFirst(pair, spelled); ++round) {
+  }
+}
+
+// Rewrites an unreadable text; false when no rule applies.
+bool RewriteUnreadable(MoveText& s) {
+  const char first = s.At(1);
+  if (s.size() < 3 && first != '0' && first != 'O' && first != 'o') return false;
+  if (IsFileLetter(s.At(1)) && IsFileLetter(s.At(2)) && IsRankDigit(s.At(3))) {
+    s.Insert(2, 'x');  // 'ed5' -> 'exd5'
+    if (s.At(s.size() - 1) == '=') s.Remove(s.size() - 1, 1);
+    return true;
+  }
+  if (first == 'o') {
+    for (int i = 1; i <= s.size(); ++i) {
+      if (s.At(i) == 'o') s.Set(i, '0');
+    }
+    SpellOutPairs(s, "00", "0-0");
+    return true;
+  }
+  if (first == '0') {
+    SpellOutPairs(s, "00", "0-0");
+    return true;
+  }
+  if (first == 'O') {
+    SpellOutPairs(s, "OO", "O-O");
+    return true;
+  }
+  bool changed = false;
+  if (const int pos = s.Find("#"); pos != 0) {
+    s.Remove(pos, 1);
+    changed = true;
+  }
+  if (const int pos = s.Find("ep"); pos != 0) {
+    s.Remove(pos, 2);
+    changed = true;
+  }
+  if (const int pos = s.Find("="); pos != 0) {
+    s.Remove(pos, 1);
+    changed = true;
+  }
+  return changed;
+}
+
+// Marks a capture before the destination square ('Nf3' -> 'Nxf3').
+bool InsertCaptureMark(MoveText& s) {
+  for (int k = s.size() - 1; k >= 2; --k) {
+    if (IsFileLetter(s.At(k)) && IsRankDigit(s.At(k + 1))) {
+      s.Insert(k, 'x');
+      return true;
+    }
+  }
+  return false;
+}
+
+// Marks a check after the destination and any promotion letter, before any
+// annotation ('Nf3!' -> 'Nf3+!', 'e8Q' -> 'e8Q+', '0-0' -> '0-0+').
+void InsertCheckMark(MoveText& s) {
+  int k = 0;
+  for (int i = 2; i <= s.size(); ++i) {
+    if (IsFileLetter(s.At(i - 1)) && s.At(i) >= '1' && s.At(i) <= '9') {
+      k = i;
+      break;
+    }
+  }
+  if (k == 0) {
+    s.Insert(s.size() >= 5 ? 6 : 4, '+');
+  } else if (k == s.size()) {
+    s.Append('+');
+  } else if (IsPromotionLetter(s.At(k + 1))) {
+    s.Insert(k + 2, '+');
+  } else {
+    s.Insert(k + 1, '+');
+  }
+}
+
+}  // namespace
+
+bool ChessGame::PlayOnce(std::string_view text) {
+  if (ParseMoveText(text) && ResolveMove()) ExecuteMove();
+  return current_.failed == 0;
+}
+
+bool ChessGame::PlayWithRepair(const MoveText& text) {
+  if (PlayOnce(text)) return true;
+  return RepairMove(static_cast<MoveCode>(current_.code), text);
+}
+
+bool ChessGame::ApplyMoveText(std::string_view text) {
+  if (PlayOnce(text)) return true;
+  const std::uint8_t code = current_.code;
+  if (RepairMove(static_cast<MoveCode>(code), text)) return true;
+  if ((code == MoveUnreadable || code == OutOfRange) && ReadLongForm(text)) return true;
+  return false;
+}
+
+bool ChessGame::RepairMove(MoveCode code, std::string_view text) {
+  MoveText s(text.substr(0, kMoveTextLength));
+  switch (code) {
+    case MoveUnreadable:
+      if (!RewriteUnreadable(s)) return false;
+      break;
+    case CaptureNotMarked:
+      if (!InsertCaptureMark(s)) return false;
+      break;
+    case NeedlessHint:
+      s.Remove(2, 1);
+      break;
+    case CheckNotMarked:
+      InsertCheckMark(s);
+      break;
+    case MateNotMarked: {
+      const int pos = s.Find("+");
+      if (pos == 0) Fault("9---Logic Error", 999, 7777);
+      s.Insert(pos, '+');
+      break;
+    }
+    case Ambiguous:
+      return TryDisambiguations(s);
+    default:
+      return false;
+  }
+  if (!ParseMoveText(s)) return false;
+  if (ResolveMove()) ExecuteMove();
+  if (current_.failed == 0) return true;
+  return RepairMove(static_cast<MoveCode>(current_.code), s);
+}
+
+bool ChessGame::TryDisambiguations(std::string_view text) {
+  const CandidateList& list = GetCandidates();
+  if (list.count != 2) return false;
+  const SquareRef first = list.entries[0];
+  const SquareRef second = list.entries[1];
+  const bool byFile = first.file != second.file;
+  const char hints[2] = {
+      byFile ? static_cast<char>('a' + first.file - 1) : static_cast<char>('0' + first.rank),
+      byFile ? static_cast<char>('a' + second.file - 1) : static_cast<char>('0' + second.rank),
+  };
+  for (char hint : hints) {
+    MoveText t(text);
+    t.Insert(2, hint);
+    if (!ParseMoveText(t) || !ResolveMove()) Fault("9---Logic", 666, 8324);
+    ExecuteMove();
+    if (current_.code == CheckNotMarked && RepairMove(CheckNotMarked, t)) return true;
+    if (current_.failed == 0) return true;
+  }
+  return false;
+}
+
+bool ChessGame::ReadLongForm(std::string_view text) {
+  MoveText s(text.substr(0, kMoveTextLength));
+  enum class Form { None, Coordinates, PieceBothSquares, PawnCaptureNoRank } form = Form::None;
+
+  if (IsFileLetter(s.At(1)) && IsRankDigit(s.At(2))) {
+    if (IsFileLetter(s.At(3)) && IsRankDigit(s.At(4))) {
+      form = Form::Coordinates;
+    } else if (s.size() >= 5 && IsFileLetter(s.At(4)) && IsRankDigit(s.At(5))) {
+      s.Remove(3, 1);  // 'e2-e4', 'e2xe4'
+      form = Form::Coordinates;
+    }
+  }
+  if (form == Form::None && s.size() >= 3 && std::string_view("BKNPQR").find(s.At(1)) != std::string_view::npos &&
+      IsFileLetter(s.At(2)) && IsRankDigit(s.At(3))) {
+    for (int k = 4; k <= s.size() - 1; ++k) {
+      if (IsFileLetter(s.At(k)) && IsRankDigit(s.At(k + 1))) {
+        if (k == 5) s.Remove(4, 1);  // 'Ng1-f3', 'Ng1xf3'
+        form = Form::PieceBothSquares;
+        break;
+      }
+    }
+  }
+  if (form == Form::None && (s.size() == 2 || s.size() == 3) && IsFileLetter(s.At(1))) {
+    MoveText c = s;
+    bool fits = true;
+    if (c.size() == 3) {
+      if (c.At(2) == 'x' && IsFileLetter(c.At(3))) {
+        c.Remove(2, 1);
+      } else if (c.At(3) == '+') {
+        c.Remove(3, 1);
+      } else {
+        fits = false;
+      }
+    }
+    if (fits && IsFileLetter(c.At(2)) && std::abs(c.At(2) - c.At(1)) == 1) {
+      s = c;
+      form = Form::PawnCaptureNoRank;
+    }
+  }
+  if (form == Form::None) {
+    SetFailure(MoveUnreadable);
+    return false;
+  }
+
+  if (const int pos = s.Find("="); pos != 0) s.Remove(pos, 1);
+  MoveText kept;
+  switch (form) {
+    case Form::Coordinates: {
+      Board board;
+      ExportBoard(board, true);
+      const Square& from = board[SquareIndex(s.At(2) - '0', s.At(1) - 'a' + 1)];
+      switch (from.piece) {
+        case NoPiece:
+          SetFailure(NoPawnToMove);
+          return false;
+        case Pawn:
+          if (s.At(1) == s.At(3)) {
+            s.Remove(1, 2);  // 'e2e4' -> 'e4'
+          } else {
+            s.Remove(2, 1);  // 'e5d6' -> 'ed6'
+          }
+          break;
+        case King: {
+          const std::string_view head = s.view().substr(0, 4);
+          if (head == "e1g1" || head == "e8g8") {
+            s = MoveText("0-0");
+          } else if (head == "e1c1" || head == "e8c8") {
+            s = MoveText("0-0-0");
+          } else {
+            s.Remove(2, 1);
+            s.Insert(1, 'K');
+          }
+          break;
+        }
+        default:
+          s.Remove(2, 1);  // 'g1f3' -> 'Ngf3'
+          s.Insert(1, "?PNBRQ"[from.piece]);
+          break;
+      }
+      break;
+    }
+    case Form::PieceBothSquares:
+      kept = s;
+      s.Remove(3, 1);  // 'Ng1f3' -> 'Ngf3'
+      break;
+    case Form::PawnCaptureNoRank: {
+      s.Insert(2, 'x');
+      const int targetRank = FindCaptureRank(s.At(1) - 'a' + 1, s.At(3) - 'a' + 1);
+      if (targetRank == 0) {
+        SetFailure(OutOfRange);
+        return false;
+      }
+      s.Append(static_cast<char>('0' + targetRank));
+      break;
+    }
+    case Form::None:
+      break;
+  }
+
+  if (PlayWithRepair(s)) return true;
+  if (form != Form::PieceBothSquares) return false;
+  kept.Remove(2, 1);  // 'Ng1f3' -> 'N1f3'
+  return PlayWithRepair(kept);
+}
+
+// The rank a pawn capture written without one ('exd') lands on: the first
+// pawn of the mover on fromFile next to an enemy pawn (or a just-passed
+// square) on toFile, ranks scanned from 2 to 7; failing that, next to any
+// enemy piece from pawn to queen. 0 when there is none.
+int ChessGame::FindCaptureRank(int fromFile, int toFile) const {
+  Board board;
+  ExportBoard(board, false);
+  const Colour mover = SideToMove();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 2; i <= 7; ++i) {
+      const Square& pawn = board[SquareIndex(i, fromFile)];
+      if (pawn.piece != Pawn || pawn.colour != mover) continue;
+      for (int j = 2; j <= 7; ++j) {
+        if (std::abs(i - j) != 1) continue;
+        const Square& target = board[SquareIndex(j, toFile)];
+        if (target.colour == mover) continue;
+        const bool fits = pass == 0 ? (target.piece == Pawn || target.epMarker != 0)
+                                    : (target.piece >= Pawn && target.piece <= Queen);
+        if (fits) return j;
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace zenthor
