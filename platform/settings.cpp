@@ -1,0 +1,202 @@
+#include "platform/settings.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <pwd.h>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace zenthor::platform {
+
+namespace {
+
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+// One line of the file as found, with its line end taken off.
+struct IniLine {
+  std::string_view text;  // without "\n" (a "\r" before it is kept)
+  bool isSection = false;
+  std::string_view name;  // section name, or key of a key line
+  std::string_view value;
+  bool isKey = false;
+};
+
+IniLine ClassifyLine(std::string_view text) {
+  IniLine line;
+  line.text = text;
+  const std::string_view body = Trimmed(text);
+  if (body.empty() || body.front() == ';' || body.front() == '#') return line;
+  if (body.front() == '[') {
+    const auto close = body.find(']');
+    if (close != std::string_view::npos) {
+      line.isSection = true;
+      line.name = Trimmed(body.substr(1, close - 1));
+    }
+    return line;
+  }
+  const auto equals = body.find('=');
+  if (equals == std::string_view::npos) return line;
+  line.isKey = true;
+  line.name = Trimmed(body.substr(0, equals));
+  line.value = Trimmed(body.substr(equals + 1));
+  return line;
+}
+
+std::vector<IniLine> SplitLines(std::string_view text) {
+  std::vector<IniLine> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const auto end = text.find('\n', start);
+    const auto stop = end == std::string_view::npos ? text.size() : end;
+    lines.push_back(ClassifyLine(text.substr(start, stop - start)));
+    start = stop + 1;
+  }
+  return lines;
+}
+
+// Index of the first line of the section's header, or -1.
+int FindSection(const std::vector<IniLine>& lines, std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].isSection && SameName(lines[i].name, section)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::string SettingsFilePathFrom(const char* iniVariable, const char* configHome, const char* home) {
+  if (IsSet(iniVariable)) return iniVariable;
+  if (IsSet(configHome)) return std::string(configHome) + "/zenthor/win.ini";
+  if (IsSet(home)) return std::string(home) + "/.config/zenthor/win.ini";
+  return {};
+}
+
+std::string SettingsFilePath() {
+  const char* home = std::getenv("HOME");
+  if (!IsSet(home)) {
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry != nullptr) home = entry->pw_dir;
+  }
+  return SettingsFilePathFrom(std::getenv("ZENTHOR_INI"), std::getenv("XDG_CONFIG_HOME"), home);
+}
+
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section, std::string_view key) {
+  const std::vector<IniLine> lines = SplitLines(text);
+  const int header = FindSection(lines, section);
+  if (header < 0) return std::nullopt;
+  for (std::size_t i = static_cast<std::size_t>(header) + 1; i < lines.size() && !lines[i].isSection; ++i) {
+    if (lines[i].isKey && SameName(lines[i].name, key)) return std::string(lines[i].value);
+  }
+  return std::nullopt;
+}
+
+std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
+                        std::string_view value) {
+  const std::vector<IniLine> lines = SplitLines(text);
+  // A file written with CR LF line ends gets its new lines in the same form.
+  const bool crlf = !lines.empty() && lines.front().text.ends_with('\r');
+  const auto newLine = [crlf](std::string line) { return crlf ? line + "\r" : line; };
+  const std::string keyLine = std::string(key) + "=" + std::string(value);
+
+  std::vector<std::string> out;
+  for (const IniLine& line : lines) out.emplace_back(line.text);
+  const int header = FindSection(lines, section);
+  if (header < 0) {
+    if (!out.empty() && !Trimmed(out.back()).empty()) out.push_back(newLine(""));
+    out.push_back(newLine("[" + std::string(section) + "]"));
+    out.push_back(newLine(keyLine));
+  } else {
+    // The key's line is replaced where it is; a new key goes after the
+    // section's last key (or right under its header).
+    std::size_t insertAt = static_cast<std::size_t>(header) + 1;
+    bool replaced = false;
+    for (std::size_t i = insertAt; i < lines.size() && !lines[i].isSection && !replaced; ++i) {
+      if (lines[i].isKey && SameName(lines[i].name, key)) {
+        out[i] = lines[i].text.ends_with('\r') ? keyLine + "\r" : keyLine;
+        replaced = true;
+      } else if (lines[i].isKey) {
+        insertAt = i + 1;
+      }
+    }
+    if (!replaced) out.insert(out.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine(keyLine));
+  }
+  std::string result;
+  for (const std::string& line : out) result += line + "\n";
+  return result;
+}
+
+int ParseSettingInt(const std::optional<std::string>& value, int defaultValue) {
+  if (!value) return defaultValue;
+  std::string_view text = *value;
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return defaultValue;
+  if (number < -32768 || number > 32767) return defaultValue;
+  return number;
+}
+
+int ReadSettingInt(const std::string& file, std::string_view section, std::string_view key, int defaultValue) {
+  if (file.empty()) return defaultValue;
+  const std::optional<std::string> text = ReadWholeFile(file);
+  if (!text) return defaultValue;
+  return ParseSettingInt(FindIniValue(*text, section, key), defaultValue);
+}
+
+bool WriteSettingString(const std::string& file, std::string_view section, std::string_view key,
+                        std::string_view value) {
+  if (file.empty()) return false;
+  const std::filesystem::path path(file);
+  std::error_code error;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  const std::string text = SetIniValue(ReadWholeFile(file).value_or(std::string()), section, key, value);
+  // Written beside the file and renamed over it, so a failed write never
+  // leaves the user's file half written.
+  const std::string temporary = file + ".new" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    out.flush();
+    if (!out) {
+      std::filesystem::remove(temporary, error);
+      return false;
+    }
+  }
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zenthor::platform

@@ -1,0 +1,61 @@
+// The library's exports: PASSBOARDS, which shows a caller's list of positions,
+// and the load and unload routines LIBMAIN and WEP.
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/settings.h"
+#include "viewer/bitmap_resources.h"
+#include "viewer/boardlist.h"
+#include "viewer/decoded_board.h"
+#include "viewer/text_viewer.h"
+#include "viewer/tracer.h"
+#include "viewer/viewer_board.h"
+#include "viewer/viewer_mode.h"
+#include "viewer/viewer_window.h"
+
+#define MORVANE_EXPORT extern "C" __attribute__((visibility("default")))
+
+using namespace zenthor::viewer;
+
+namespace {
+
+void ShowInWindow(ViewerBoard& board, const Tracer& trace) {
+  const std::string settingsFile = zenthor::platform::SettingsFilePath();
+  const ViewerBitmaps bitmaps = LoadViewerBitmaps();
+  const WindowOutcome outcome = RunViewerWindow(board, bitmaps, ReadWindowPosition(settingsFile), trace);
+  // Only a close by the user's "OK" keeps the place the window was moved to.
+  if (outcome.reason == CloseReason::kOk) SaveWindowPosition(settingsFile, outcome.position);
+}
+
+}  // namespace
+
+MORVANE_EXPORT std::int16_t PASSBOARDS(const void* list) {
+  // A list that is missing, or whose last index lies outside its room for
+  // boards, would have the viewer read memory that is not the list's.
+  if (list == nullptr || !IsValidLastIndex(ReadLastIndex(list))) return 0;
+  const Tracer trace = Tracer::FromEnvironment();
+  const ViewerMode mode = ChooseViewerMode(std::getenv("ZENTHOR_VIEWER"), DisplayOpens);
+  trace(std::string("mode ") + ViewerModeName(mode));
+  if (mode == ViewerMode::kNone) return 1;
+
+  ViewerBoard board(list);
+  trace("open index " + std::to_string(board.currentIndex()));
+  if (mode == ViewerMode::kText) {
+    RunTextViewer(board, trace);
+  } else {
+    ShowInWindow(board, trace);
+  }
+  return 1;
+}
+
+// Called when the library is loaded; the library keeps nothing of the
+// loading program, so there is nothing to set up.
+MORVANE_EXPORT std::int16_t LIBMAIN() { return 1; }
+
+// Called when the library is unloaded; the library holds nothing to release.
+MORVANE_EXPORT std::int16_t WEP(std::int16_t /*exitCode*/) { return 1; }
+
+namespace {
+__attribute__((constructor)) void OnLibraryLoad() { LIBMAIN(); }
+__attribute__((destructor)) void OnLibraryUnload() { WEP(0); }
+}  // namespace

@@ -1,0 +1,66 @@
+#include "viewer/text_viewer.h"
+
+#include <optional>
+
+#include "platform/console.h"
+
+namespace zenthor::viewer {
+
+namespace {
+
+char SquareLetter(const DecodedSquare& square) {
+  if (square.piece == ' ') return '.';
+  if (square.colour == 'B') return static_cast<char>(square.piece - 'A' + 'a');
+  return square.piece;
+}
+
+std::string_view TrimmedLine(std::string_view line) {
+  const auto first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+void ShowBoard(const ViewerBoard& board) {
+  platform::ConsoleWrite(FormatTextBoard(board.squares(), board.currentIndex(), board.lastIndex()));
+  platform::ConsoleWrite(kTextViewerPrompt);
+}
+
+}  // namespace
+
+std::string FormatTextBoard(const DecodedBoard& squares, int index, int lastIndex) {
+  std::string text = " Position " + std::to_string(index) + " of " + std::to_string(lastIndex) + "\n";
+  for (int rank = 8; rank >= 1; --rank) {
+    text += static_cast<char>('0' + rank);
+    for (int file = 1; file <= 8; ++file) {
+      text += ' ';
+      text += SquareLetter(squares[rank - 1][file - 1]);
+    }
+    text += '\n';
+  }
+  text += "  a b c d e f g h\n";
+  return text;
+}
+
+void RunTextViewer(ViewerBoard& board, const Tracer& trace) {
+  ShowBoard(board);
+  for (;;) {
+    const std::optional<std::string> line = platform::ConsoleTryReadLine(255);
+    if (!line) {
+      trace("close end-of-input");
+      return;
+    }
+    const std::string_view command = TrimmedLine(*line);
+    if (command.empty()) {
+      trace("close ok");
+      return;
+    }
+    if (command == "<<") board.GoFirst();
+    if (command == "<") board.StepBack();
+    if (command == ">") board.StepForward();
+    if (command == ">>") board.GoLast();
+    trace("index " + std::to_string(board.currentIndex()));
+    ShowBoard(board);
+  }
+}
+
+}  // namespace zenthor::viewer

@@ -1,0 +1,302 @@
+#include "viewer/viewer_window.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <X11/Xlib.h>
+
+#include <array>
+#include <bitset>
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "viewer/board_painter.h"
+#include "viewer/button_rules.h"
+
+namespace zenthor::viewer {
+
+bool DisplayOpens() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  XCloseDisplay(display);
+  return true;
+}
+
+namespace {
+
+constexpr int kBoardLeft = 3;
+constexpr int kBoardTop = 3;
+constexpr int kButtonTop = 265;
+constexpr int kButtonWidth = 50;
+constexpr int kButtonHeight = 20;
+
+std::string SquareName(SquarePlace place) {
+  return {static_cast<char>('a' + place.column), static_cast<char>('8' - place.row)};
+}
+
+// The board part of the window. Keeps the board's picture in a raster and
+// draws from it: the whole board on an expose or a jump, only the pending
+// squares after a step (each flashed inverted once, then repainted).
+class BoardView : public Fl_Widget {
+ public:
+  BoardView(const ViewerBoard& board, const ViewerBitmaps& bitmaps, const Tracer& trace)
+      : Fl_Widget(kBoardLeft, kBoardTop, kBoardPixels, kBoardPixels),
+        board_(board), bitmaps_(bitmaps), trace_(trace), raster_(kBoardPixels, kBoardPixels) {}
+
+  void RedrawChanged(const ChangeList& changes) {
+    for (int i = 0; i < changes.count; ++i) pending_.set(Index(changes.places[i]));
+    if (pending_.any()) damage(FL_DAMAGE_USER1);
+  }
+
+  void RedrawAll() {
+    pending_.reset();
+    redraw();
+  }
+
+  void draw() override {
+    if ((damage() & ~FL_DAMAGE_USER1) != 0) {
+      DrawAll();
+    } else {
+      DrawPending();
+    }
+    pending_.reset();
+  }
+
+ private:
+  static std::size_t Index(SquarePlace place) { return static_cast<std::size_t>(place.row * 8 + place.column); }
+
+  void DrawAll() {
+    PaintBoard(raster_, bitmaps_, board_.squares());
+    fl_draw_image(raster_.data(), x(), y(), kBoardPixels, kBoardPixels, 3, raster_.width() * 3);
+    trace_(firstDrawn_ ? "draw full" : "shown");
+    firstDrawn_ = true;
+  }
+
+  void DrawPending() {
+    std::string names;
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 8; ++column) {
+        if (pending_.test(Index({column, row}))) places_[count_++] = {column, row};
+      }
+    }
+    for (int i = 0; i < count_; ++i) {
+      InvertSquare(raster_, places_[i]);
+      Blit(places_[i]);
+    }
+    for (int i = 0; i < count_; ++i) {
+      PaintSquareBackground(raster_, bitmaps_, places_[i]);
+      Blit(places_[i]);
+    }
+    for (int i = 0; i < count_; ++i) {
+      PaintPiece(raster_, bitmaps_, board_.squares(), places_[i]);
+      Blit(places_[i]);
+      names += " " + SquareName(places_[i]);
+    }
+    trace_("draw squares" + names);
+    count_ = 0;
+  }
+
+  void Blit(SquarePlace place) {
+    const int left = place.column * kSquarePixels;
+    const int top = place.row * kSquarePixels;
+    const std::uint8_t* start = raster_.data() + (top * raster_.width() + left) * 3;
+    fl_draw_image(start, x() + left, y() + top, kSquarePixels, kSquarePixels, 3, raster_.width() * 3);
+  }
+
+  const ViewerBoard& board_;
+  const ViewerBitmaps& bitmaps_;
+  const Tracer& trace_;
+  Raster raster_;
+  std::bitset<64> pending_;
+  std::array<SquarePlace, 64> places_{};
+  int count_ = 0;
+  bool firstDrawn_ = false;
+};
+
+// The top-level window with the board and the buttons; owns the outcome.
+class ViewerWindow : public Fl_Window {
+ public:
+  ViewerWindow(ViewerBoard& board, const ViewerBitmaps& bitmaps, WindowPosition start, const Tracer& trace)
+      : Fl_Window(start.left, start.top, kClientWidth, kClientHeight, kViewerTitle),
+        board_(board), trace_(trace) {
+    xclass(kViewerTitle);
+    color(FL_BACKGROUND2_COLOR);
+    view_ = new BoardView(board, bitmaps, trace);
+    // Created in this order; the order on the screen is "<<" "<" "OK" ">" ">>".
+    MakeButton(ViewerButton::kOk, 107);
+    MakeButton(ViewerButton::kBack, 57);
+    MakeButton(ViewerButton::kFirst, 7);
+    MakeButton(ViewerButton::kForward, 157);
+    MakeButton(ViewerButton::kLast, 207);
+    end();
+    size_range(kClientWidth, kClientHeight, kClientWidth, kClientHeight);
+    callback(OnWindowClose, this);
+  }
+
+  void Open() {
+    UpdateButtons();
+    show();
+    ButtonOf(ViewerButton::kOk)->take_focus();
+    TraceButtons();
+  }
+
+  const WindowOutcome& outcome() const { return outcome_; }
+
+  int handle(int event) override {
+    if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+      const int key = Fl::event_key();
+      if (key == FL_Enter || key == FL_KP_Enter) {
+        Close(CloseReason::kOk);
+        return 1;
+      }
+      if (key == FL_Tab) {
+        MoveFocusByTab();
+        return 1;
+      }
+      // The buttons are not a dialog: arrows do not move between them, and
+      // Escape does not close the window.
+      if (key == FL_Left || key == FL_Right || key == FL_Up || key == FL_Down || key == FL_Escape) return 1;
+    }
+    return Fl_Window::handle(event);
+  }
+
+  // Standard input: a finished line closes the window as Enter does; its end
+  // closes it as the window manager would. Read a byte at a time, so nothing
+  // after the line is taken from the caller.
+  void OnInputReady() {
+    unsigned char byte = 0;
+    const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (got <= 0) {
+      trace_("end of input");
+      Close(CloseReason::kOther);
+    } else if (byte == '\n') {
+      trace_("line typed");
+      Close(CloseReason::kOk);
+    }
+  }
+
+ private:
+  void MakeButton(ViewerButton which, int left) {
+    auto* button = new Fl_Button(left, kButtonTop, kButtonWidth, kButtonHeight, ButtonLabel(which));
+    button->callback(OnButton, this);
+    buttons_[static_cast<std::size_t>(which)] = button;
+  }
+
+  Fl_Button* ButtonOf(ViewerButton which) const { return buttons_[static_cast<std::size_t>(which)]; }
+
+  ViewerButton FocusedButton() const {
+    for (std::size_t b = 0; b < buttons_.size(); ++b) {
+      if (Fl::focus() == buttons_[b]) return static_cast<ViewerButton>(b);
+    }
+    return ViewerButton::kNone;
+  }
+
+  static void OnButton(Fl_Widget* widget, void* data) {
+    auto* self = static_cast<ViewerWindow*>(data);
+    for (std::size_t b = 0; b < self->buttons_.size(); ++b) {
+      if (widget == self->buttons_[b]) self->Press(static_cast<ViewerButton>(b));
+    }
+  }
+
+  static void OnWindowClose(Fl_Widget*, void* data) { static_cast<ViewerWindow*>(data)->Close(CloseReason::kOther); }
+
+  void Press(ViewerButton which) {
+    switch (which) {
+      case ViewerButton::kOk: Close(CloseReason::kOk); return;
+      case ViewerButton::kBack: Show(board_.StepBack()); break;
+      case ViewerButton::kForward: Show(board_.StepForward()); break;
+      case ViewerButton::kFirst: Show(board_.GoFirst()); break;
+      case ViewerButton::kLast: Show(board_.GoLast()); break;
+      case ViewerButton::kNone: return;
+    }
+    UpdateButtons();
+    TraceButtons();
+  }
+
+  void Show(Redraw redraw) {
+    trace_("index " + std::to_string(board_.currentIndex()));
+    if (redraw == Redraw::kFull) {
+      view_->RedrawAll();
+    } else {
+      view_->RedrawChanged(board_.changes());
+    }
+  }
+
+  void UpdateButtons() {
+    const ButtonStates states = ButtonStatesFor(board_.currentIndex(), board_.lastIndex());
+    const ViewerButton focused = FocusedButton();
+    for (std::size_t b = 0; b < buttons_.size(); ++b) {
+      if (IsEnabled(static_cast<ViewerButton>(b), states)) {
+        buttons_[b]->activate();
+      } else {
+        buttons_[b]->deactivate();
+      }
+    }
+    const ViewerButton next = FocusAfterUpdate(focused, states);
+    if (next != focused || (next != ViewerButton::kNone && Fl::focus() != ButtonOf(next))) {
+      ButtonOf(next)->take_focus();
+    }
+  }
+
+  void MoveFocusByTab() {
+    const ButtonStates states = ButtonStatesFor(board_.currentIndex(), board_.lastIndex());
+    const ViewerButton next = FocusAfterTab(FocusedButton(), states);
+    if (next != ViewerButton::kNone) ButtonOf(next)->take_focus();
+    trace_(std::string("focus ") + ButtonLabel(FocusedButton()));
+  }
+
+  void TraceButtons() const {
+    if (!trace_.enabled()) return;
+    std::string line = "buttons";
+    for (std::size_t b = 0; b < buttons_.size(); ++b) {
+      line += std::string(" ") + ButtonLabel(static_cast<ViewerButton>(b)) + (buttons_[b]->active() ? "=on" : "=off");
+    }
+    line += std::string(" focus ") + ButtonLabel(FocusedButton());
+    trace_(line);
+  }
+
+  void Close(CloseReason reason) {
+    if (!shown()) return;
+    outcome_ = {reason, {x(), y()}};
+    trace_(std::string(reason == CloseReason::kOk ? "close ok" : "close other") + " left " + std::to_string(x()) +
+           " top " + std::to_string(y()));
+    hide();
+  }
+
+  ViewerBoard& board_;
+  const Tracer& trace_;
+  BoardView* view_ = nullptr;
+  std::array<Fl_Button*, 5> buttons_{};
+  WindowOutcome outcome_;
+};
+
+void OnStandardInput(FL_SOCKET, void* data) { static_cast<ViewerWindow*>(data)->OnInputReady(); }
+
+}  // namespace
+
+WindowOutcome RunViewerWindow(ViewerBoard& board, const ViewerBitmaps& bitmaps, WindowPosition start,
+                              const Tracer& trace) {
+  const Bitmap iconBitmap = LoadBitmapResource("ChessIcon");
+  std::vector<std::uint8_t> iconBytes;
+  for (const Rgb& pixel : iconBitmap.pixels) iconBytes.insert(iconBytes.end(), {pixel.r, pixel.g, pixel.b});
+  Fl_RGB_Image icon(iconBytes.data(), iconBitmap.width, iconBitmap.height, 3);
+
+  auto window = std::make_unique<ViewerWindow>(board, bitmaps, start, trace);
+  window->icon(&icon);
+  Fl::add_fd(STDIN_FILENO, FL_READ, OnStandardInput, window.get());
+  window->Open();
+  while (window->shown()) Fl::wait();
+  Fl::remove_fd(STDIN_FILENO, FL_READ);
+  const WindowOutcome outcome = window->outcome();
+  window.reset();
+  Fl::flush();
+  return outcome;
+}
+
+}  // namespace zenthor::viewer
