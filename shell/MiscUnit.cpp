@@ -235,10 +235,14 @@ std::int32_t ValOrZero(std::string_view s) {
   return static_cast<std::int32_t>(value);
 }
 
-std::string ZeroPadded(std::int32_t n, int width) {
+std::string RightAligned(std::int32_t n, int width) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%*ld", std::clamp(width, 0, 20), static_cast<long>(n));
-  std::string text = buffer;
+  return buffer;
+}
+
+std::string ZeroPadded(std::int32_t n, int width) {
+  std::string text = RightAligned(n, width);
   if (text.size() > static_cast<std::size_t>(std::max(width, 0))) {
     return std::string(static_cast<std::size_t>(std::clamp(width, 0, 16)), '*');
   }

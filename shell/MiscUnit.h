@@ -115,6 +115,9 @@ void CopyRangeZ(std::string& s, const char* text, std::size_t from, std::size_t 
 // a whole number that fits 32 bits.
 std::int32_t ValOrZero(std::string_view s);
 
+// n right-aligned in width columns (blanks in front); longer when it does not fit.
+std::string RightAligned(std::int32_t n, int width);
+
 // n right-aligned in width columns, leading blanks turned into zeros (-5 in
 // width 4 is "-005"); width stars (at most 16) when n does not fit.
 std::string ZeroPadded(std::int32_t n, int width);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/text_file.h"
 #include "shell/MiscUnit.h"
 
 namespace zenthor {
@@ -15,6 +16,13 @@ void FatalMessageWindow(std::string_view message) {
   std::fputc('\n', stderr);
   std::fflush(stderr);
   platform::ConsoleExit(kFatalExitStatus);
+}
+
+void CheckIoResult(platform::TextFileWriter& file, int reference) {
+  const int result = file.TakeIoResult();
+  if (result == 0) return;
+  FatalMessageWindow("An I/O error has occurred at " + std::to_string(reference) + ". The result code is " +
+                     std::to_string(result));
 }
 
 void TerminatingError(std::string_view message) {

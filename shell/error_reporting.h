@@ -9,6 +9,10 @@
 
 namespace zenthor {
 
+namespace platform {
+class TextFileWriter;
+}
+
 // Writes "Terminating Error: " and the message, asks "Press Enter to Halt..."
 // and ends the run: status 0 on an empty reply (or end of input), otherwise the
 // message is shown again in the fatal message window and the status is 999.
@@ -17,6 +21,12 @@ namespace zenthor {
 // Shows the message in the fatal message window (standard error here) and
 // ends the run with status 999 (reported by POSIX as 231).
 [[noreturn]] void FatalMessageWindow(std::string_view message);
+
+// Returns when the file's operations since the last check succeeded (and
+// clears their result); otherwise shows "An I/O error has occurred at "
+// reference ". The result code is " code in the fatal message window, which
+// ends the run with status 999.
+void CheckIoResult(platform::TextFileWriter& file, int reference);
 
 // The status of a run ended by the fatal message window.
 inline constexpr int kFatalExitStatus = 999;

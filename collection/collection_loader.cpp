@@ -1,0 +1,84 @@
+#include "collection/collection_loader.h"
+
+#include <string_view>
+
+#include "collection/game_reader.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "shell/MiscUnit.h"
+#include "shell/console_prompts.h"
+
+namespace zenthor {
+
+namespace {
+
+void ReportGameError(std::int32_t line, int count, std::string_view what) {
+  platform::ConsoleWriteLine();
+  platform::ConsoleWriteLine("Error in game text at or about Line " + std::to_string(line) + ", Game " +
+                             std::to_string(count));
+  platform::ConsoleWriteLine();
+  platform::ConsoleWriteLine(what);
+  PressEnterToContinue();
+}
+
+void ReportFault(const ReadOutcome& outcome, std::int32_t line, int count) {
+  switch (outcome.fault) {
+    case ReadFault::kTooMuchText:
+      ReportGameError(line, count, "Too much game text preceding terminator");
+      break;
+    case ReadFault::kNoMoveOne:
+      ReportGameError(line, count, "Move 1 not found");
+      break;
+    case ReadFault::kUnterminated:
+      platform::ConsoleWriteLine();
+      platform::ConsoleWriteLine("Last game not terminated");
+      PressEnterToContinue();
+      break;
+    case ReadFault::kNone:
+    case ReadFault::kNothingLeft:
+      break;
+  }
+}
+
+}  // namespace
+
+bool IndexCollection(const std::string& name, std::string& message, GameIndex& index) {
+  index.Release();
+  platform::TextFileReader file;
+  if (!file.Open(name)) {
+    message = "I/O Result : " + ZeroPadded(file.IoResult(), 3) + " Could not open " + name;
+    CutToShort(message);
+    return false;
+  }
+  if (file.AtEnd()) {
+    message = "File " + name + " does not hold any games";
+    CutToShort(message);
+    return false;
+  }
+  GameReader reader(file);
+  bool ended = false;
+  while (!ended && !index.Full()) {
+    ReadOutcome outcome = reader.ReadOneGame();
+    ended = outcome.fileEnded;
+    if (outcome.fault == ReadFault::kNone) {
+      index.Add(std::move(outcome.game));
+    } else {
+      ReportFault(outcome, reader.LineCount(), index.Count());
+    }
+  }
+  if (!ended) {
+    platform::ConsoleWriteLine();
+    platform::ConsoleWriteLine("Games in file exceed " + std::to_string(MaxGames) + ". Balance ignored.");
+    PressEnterToContinue();
+  }
+  file.Close();
+  if (index.Count() == 0) {
+    message = "No games to get";
+    return false;
+  }
+  return true;
+}
+
+void ReleaseCollection(GameIndex& index) { index.Release(); }
+
+}  // namespace zenthor

@@ -1,0 +1,47 @@
+// Reading one game after another from a collection file, without reports:
+// each read gives a game or the kind of fault met, and the caller words it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "collection/game_index.h"
+#include "platform/text_file.h"
+
+namespace zenthor {
+
+enum class ReadFault {
+  kNone = 0,          // a game was read
+  kNothingLeft = 1,   // the file ended with only blank lines left
+  kTooMuchText = 2,   // more than MaxGameText characters before a terminator
+  kUnterminated = 3,  // the file ended with text but without a terminator line
+  kNoMoveOne = 4,     // a terminator, but no move 1
+};
+
+struct ReadOutcome {
+  ReadFault fault = ReadFault::kNone;
+  GameEntry game;              // the game read, when fault is kNone
+  std::string_view gathered;   // the text gathered, valid until the next read
+  bool fileEnded = false;      // the end of the file was reached
+};
+
+// Splits an open file into games. It owns the two work areas (the line being
+// read and the text being gathered) for as long as it lives.
+class GameReader {
+ public:
+  explicit GameReader(platform::TextFileReader& file);
+
+  ReadOutcome ReadOneGame();
+
+  // Number of the last line read (from 1).
+  std::int32_t LineCount() const { return lineCount_; }
+
+ private:
+  platform::TextFileReader& file_;
+  std::string line_;
+  std::string gathered_;
+  std::int32_t lineCount_ = 0;
+};
+
+}  // namespace zenthor

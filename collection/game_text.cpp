@@ -1,0 +1,103 @@
+#include "collection/game_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zenthor {
+
+namespace {
+
+constexpr std::array<TerminatorForm, 18> kTerminators{{
+    {"1-0", GameResult::kWhiteWon},
+    {"1/2-1/2", GameResult::kDrawn},
+    {"1/2", GameResult::kDrawn},
+    {"0-1", GameResult::kBlackWon},
+    {"(1-0)", GameResult::kWhiteWon},
+    {"(0-1)", GameResult::kBlackWon},
+    {"(draw)", GameResult::kDrawn},
+    {"1:0", GameResult::kWhiteWon},
+    {"0:1", GameResult::kBlackWon},
+    {"0.5", GameResult::kDrawn},
+    {"(DRAW)", GameResult::kDrawn},
+    {"(Draw)", GameResult::kDrawn},
+    {"DRAW", GameResult::kDrawn},
+    {"Draw", GameResult::kDrawn},
+    {"\xBD-\xBD", GameResult::kDrawn},
+    {"\xAB-\xBB", GameResult::kDrawn},
+    {"+-+", GameResult::kDrawn},
+    {"4:4", GameResult::kDrawn},
+}};
+
+bool IsFileLetter(char c) { return c >= 'a' && c <= 'h'; }
+bool IsKnightTarget(char c) { return std::string_view("abcfgh").find(c) != std::string_view::npos; }
+bool IsLineSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Whether the "1" at offset at begins move 1.
+bool BeginsMoveOne(std::string_view text, std::size_t at) {
+  auto charAt = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
+  const char after = charAt(at + 1);
+  if (after != '.' && after != ' ' && after != '\t') return false;
+  const char x = charAt(at + 2);
+  const char y = charAt(at + 3);
+  const bool lineStart = at == 0 || IsLineSpace(text[at - 1]);
+  const bool pawnForm = (IsFileLetter(x) || x == 'N') && (y == '2' || y == '3' || y == '4');
+  const bool knightForm = x == 'N' && IsKnightTarget(y);
+  if ((pawnForm || knightForm) && lineStart) return true;
+  return (x == 'b' || x == 'g') && y == '1' && IsKnightTarget(charAt(at + 4)) && charAt(at + 5) == '3';
+}
+
+}  // namespace
+
+const TerminatorForm* FindTerminator(std::string_view line) {
+  if (line.empty() || line.back() == ']') return nullptr;
+  const std::size_t blank = line.rfind(' ');
+  const std::string_view word = blank == std::string_view::npos ? line : line.substr(blank + 1);
+  if (word.size() < 3 || word.size() > 7) return nullptr;
+  for (const TerminatorForm& t : kTerminators) {
+    if (t.form == word) return &t;
+  }
+  return nullptr;
+}
+
+std::size_t RemoveBlanksAroundPeriods(char* text, std::size_t length) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      while (out > 0 && text[out - 1] == ' ') --out;
+    } else if (c == ' ' && out > 0 && text[out - 1] == '.') {
+      continue;
+    }
+    text[out++] = c;
+  }
+  return out;
+}
+
+std::optional<std::size_t> FindMoveOne(std::string_view text) {
+  for (std::size_t at = text.find('1'); at != std::string_view::npos; at = text.find('1', at + 1)) {
+    if (BeginsMoveOne(text, at)) return at;
+  }
+  return std::nullopt;
+}
+
+std::optional<GameEntry> MakeEntry(std::string_view storedText, const TerminatorForm& terminator) {
+  const std::optional<std::size_t> moveStart = FindMoveOne(storedText);
+  if (!moveStart) return std::nullopt;
+  const auto length = static_cast<long>(storedText.size()) - static_cast<long>(*moveStart) -
+                      static_cast<long>(terminator.form.size()) - 1;
+  GameEntry entry;
+  entry.text = std::string(storedText);
+  entry.moveStart = static_cast<std::uint16_t>(*moveStart);
+  entry.moveLength = static_cast<std::int16_t>(std::clamp(length, 0L, static_cast<long>(MaxGameText)));
+  entry.result = terminator.result;
+  return entry;
+}
+
+std::optional<GameEntry> EntryFromStoredText(std::string_view text) {
+  const std::size_t lastLine = text.rfind('\r');
+  const TerminatorForm* terminator = FindTerminator(text.substr(lastLine == std::string_view::npos ? 0 : lastLine + 1));
+  if (terminator == nullptr) return std::nullopt;
+  return MakeEntry(text, *terminator);
+}
+
+}  // namespace zenthor

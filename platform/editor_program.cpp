@@ -1,0 +1,41 @@
+#include "platform/editor_program.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace zenthor::platform {
+
+namespace {
+
+const char* NonEmptyVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return (value != nullptr && *value != '\0') ? value : nullptr;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+EditorProgram ChooseEditorProgram() {
+  EditorProgram editor;
+  if (const char* chosen = NonEmptyVariable("ZENTHOR_EDITOR")) {
+    editor.command = {chosen};
+  } else if (NonEmptyVariable("DISPLAY") != nullptr || NonEmptyVariable("WAYLAND_DISPLAY") != nullptr) {
+    editor.command = {"xdg-open"};
+  } else {
+    const char* terminalEditor = NonEmptyVariable("VISUAL");
+    if (terminalEditor == nullptr) terminalEditor = NonEmptyVariable("EDITOR");
+    editor.command = Words(terminalEditor != nullptr ? terminalEditor : "vi");
+    if (editor.command.empty()) editor.command = {"vi"};
+    editor.wait = true;
+  }
+  editor.name = editor.command.front();
+  return editor;
+}
+
+}  // namespace zenthor::platform

@@ -1,0 +1,22 @@
+// Which program edits a text file for the user, as this system's desktop
+// offers it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zenthor::platform {
+
+struct EditorProgram {
+  std::vector<std::string> command;  // the program and its own arguments; the file name goes after them
+  bool wait = false;                 // it shares the terminal: wait until it ends
+  std::string name;                  // what messages call it
+};
+
+// ZENTHOR_EDITOR when set (a program name or path, started on its own); else
+// on a desktop session (DISPLAY or WAYLAND_DISPLAY set) "xdg-open", started on
+// its own; else VISUAL or EDITOR (split into words at blanks) or "vi", run in
+// the terminal and waited for.
+EditorProgram ChooseEditorProgram();
+
+}  // namespace zenthor::platform

@@ -1,0 +1,45 @@
+// The file routines of the console dialogue. File names handed to them are cut
+// to 63 characters.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text_file.h"
+
+namespace zenthor {
+
+inline constexpr std::size_t kFileNameMax = 63;
+
+// name cut to 63 characters.
+std::string FileNameOf(std::string_view name);
+
+// When name holds no "." and extensions (3-letter groups one after another,
+// e.g. "pgntxtposdoc") is not empty: name + "." + the first group that opens
+// for reading. Otherwise, or when none opens, name unchanged. A list whose
+// length is not a multiple of 3 ends the run ("Logic MiscUnit 397").
+std::string AddDefaultExtension(std::string_view name, std::string_view extensions);
+
+// True if a regular file matches name ("*" and "?" are wildcards).
+bool FileExists(std::string_view name);
+
+// True if the file exists (existed set) or could be created (and is erased
+// again).
+bool CanCreateFile(std::string_view name, bool& existed);
+
+// Erases the file; errors are ignored.
+void DeleteFile(std::string_view name);
+
+// The first limit bytes of the file less the last byte read; nothing when the
+// file cannot be opened or gives fewer than two bytes.
+std::optional<std::string> ReadFileText(std::string_view name, std::size_t limit);
+
+// The file-name prompt with a default: offers name, reads a reply ("exit"
+// anywhere in it cancels), tries the extensions and opens the file for
+// reading into file. False when cancelled, or after " Could not open " name
+// ". " hint when the file does not open.
+bool PromptOpenFile(std::string& name, platform::TextFileReader& file, std::string_view extensions,
+                    std::string_view what, std::string_view hint);
+
+}  // namespace zenthor

@@ -1,0 +1,8 @@
+// Zenthor: a reader for collections of chess games kept as plain text.
+#include "shell/main_cycle.h"
+
+int main(int argc, char** argv) {
+  zenthor::RunState run = zenthor::StartRunState(argc, argv);
+  zenthor::RunMainCycles(run);
+  zenthor::EndRun(run);
+}

@@ -1,0 +1,180 @@
+#include "shell/main_cycle.h"
+
+#include <string>
+
+#include "collection/collection_loader.h"
+#include "collection/save_games.h"
+#include "display/show_game.h"
+#include "exchange/waxman.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/text_file.h"
+#include "shell/MiscUnit.h"
+#include "shell/command_prompt.h"
+#include "shell/console_prompts.h"
+#include "shell/cycle_storage.h"
+#include "shell/editor_commands.h"
+#include "shell/error_reporting.h"
+#include "shell/file_routines.h"
+#include "shell/start_editor.h"
+#include "shell/underwrite_edit.h"
+
+namespace zenthor {
+
+using platform::ConsoleWrite;
+using platform::ConsoleWriteLine;
+
+namespace {
+
+constexpr const char* kProofFileName = "Proof.Z7G";
+constexpr const char* kWaxmanFileName = "waxman.pos";
+constexpr const char* kWaxmanCopyName = "~axman.pos";
+
+bool IsQuitName(const std::string& name) { return name == "0" || name == "Q" || name == "q"; }
+
+// Paste-and-proof: an empty scratch file opened in the editor for the user to
+// paste a score into.
+void StartPasteAndProof(RunState& run) {
+  run.ProofMode = true;
+  DeleteFile(kProofFileName);
+  {
+    platform::TextFileWriter scratch;
+    if (scratch.Create(kProofFileName)) scratch.WriteLine();
+  }
+  const EditorStart editor = StartEditor(kProofFileName);
+  if (!editor.started) {
+    ConsoleWriteLine(" could not start " + editor.program);
+    return;
+  }
+  run.CollectionFileName = kProofFileName;
+  ConsoleWriteLine();
+  ConsoleWrite(" Press Enter twice once pasted score has been saved... ");
+  ReadReply(kShortStringMax);
+}
+
+// Until the collection file exists: the user corrects its name, or quits.
+void FindCollectionFile(RunState& run) {
+  while (!FileExists(run.CollectionFileName)) {
+    if (IsQuitName(run.CollectionFileName)) QuitNow();
+    Beep();
+    ConsoleWriteLine();
+    ConsoleWriteLine(" Could not find " + run.CollectionFileName);
+    UnderwriteEdit("file name", run.CollectionFileName);
+  }
+}
+
+// A position file handed back by the Waxman program is loaded as a game.
+void TakeWaxmanPosition(RunState& run) {
+  run.TempWaxmanCopy = false;
+  if (CompareNoCase(run.CollectionFileName, kWaxmanFileName) != 0 || !ConvertWaxmanPosition(run)) return;
+  run.TempWaxmanCopy = true;
+  ConsoleWriteLine();
+  ConsoleWrite(std::string(" Convert ") + kWaxmanFileName + " to a playable game? y/n > ");
+  if (AskYesNo()) {
+    DeleteFile(kWaxmanFileName);
+    platform::RenameFile(kWaxmanCopyName, kWaxmanFileName);
+    run.TempWaxmanCopy = false;
+  } else {
+    ConsoleWriteLine();
+    ConsoleWriteLine(std::string(" A temporary copy of ") + kWaxmanFileName + " is being used");
+    run.CollectionFileName = kWaxmanCopyName;
+  }
+}
+
+void ServeCommands(RunState& run, CycleStorage& cycle) {
+  const int count = run.games.Count();
+  ConsoleWriteLine();
+  ConsoleWriteLine(" " + RightAligned(count, 4) + " Games read from " + run.CollectionFileName);
+  std::int32_t chosen = 0;
+  while (CommandPrompt(run, cycle, count, chosen)) {
+    if (chosen > 0) ShowGame(run, cycle, chosen);
+  }
+}
+
+// A collection that yields no game is opened in the editor and reloaded.
+void EditFailedCollection(RunState& run) {
+  ConsoleWriteLine();
+  ConsoleWriteLine(run.loadMessage);
+  if (!StartEditor(run.CollectionFileName).started) TerminatingError("No games to get");
+  ConsoleWriteLine();
+  ConsoleWrite("Press Enter again once file has been saved... ");
+  ReadReply(kShortStringMax);
+  run.restartMode = RestartMode::kRestartSame;
+}
+
+void RunOneCycle(RunState& run, bool first) {
+  CycleStorage cycle;
+  run.CurrentGame = 0;
+  run.ListStart = 1;
+  run.NextGame = 1;
+  run.shownGame = false;
+  if (first) ShowBanner();
+  if (run.restartMode != RestartMode::kRestartSame) AskCollectionFile(run);
+  FindCollectionFile(run);
+  TakeWaxmanPosition(run);
+  run.restartMode = RestartMode::kRestartNone;
+  if (IndexCollection(run.CollectionFileName, run.loadMessage, run.games)) {
+    ServeCommands(run, cycle);
+  } else {
+    EditFailedCollection(run);
+  }
+  ReleaseCollection(run.games);
+}
+
+}  // namespace
+
+RunState StartRunState(int argc, const char* const* argv) {
+  RunState run;
+  if (argc > 1) run.CollectionFileName = FileNameOf(std::string("*") + argv[1]);
+  return run;
+}
+
+void AskCollectionFile(RunState& run) {
+  if (!run.CollectionFileName.empty() && run.CollectionFileName[0] == '*') {
+    run.CollectionFileName.erase(0, 1);
+    return;
+  }
+  for (;;) {
+    ConsoleWriteLine();
+    ConsoleWriteLine(std::string(34, ' ') + "default > " + run.CollectionFileName);
+    ConsoleWrite(" Enter Filename of ASCII games collection > ");
+    std::string reply = ReadReply(kFileNameMax);
+    CollapseBlanks(reply);
+    if (reply.empty()) return;
+    if (reply.size() > 1) {
+      run.CollectionFileName = AddDefaultExtension(reply, "pgntxtposdoc");
+      return;
+    }
+    if (reply == "*") {
+      StartPasteAndProof(run);
+      return;
+    }
+    if (reply == "Q" || reply == "q") QuitNow();
+    ConsoleWriteLine();
+    ConsoleWrite(" Is \"" + reply + "\" a filename? y/n > ");
+    if (AskYesNo()) {
+      run.CollectionFileName = reply;
+      return;
+    }
+  }
+}
+
+void RunMainCycles(RunState& run) {
+  bool first = true;
+  do {
+    RunOneCycle(run, first);
+    first = false;
+  } while (run.restartMode != RestartMode::kRestartNone);
+}
+
+void EndRun(RunState& run) {
+  run.LoadedFontMap.reset();
+  OfferProofedScoreSave(run);
+  if (run.TempWaxmanCopy) DeleteFile(kWaxmanCopyName);
+  ConsoleWriteLine();
+  ConsoleWrite(" Done");
+  Pause(5);
+  platform::ConsoleExit(0);
+}
+
+}  // namespace zenthor

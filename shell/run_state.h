@@ -1,0 +1,49 @@
+// The run-wide record: file names, remembered choices, the game numbers the
+// command prompt works with, and the collection loaded in the current cycle.
+// One instance lives for the whole run and is handed by reference to whatever
+// needs it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "collection/game_index.h"
+
+namespace zenthor {
+
+struct FontMap;  // the loaded font translation map
+
+// What the end of the current main cycle does.
+enum class RestartMode {
+  kRestartNone = 0,  // the run ends
+  kRestartAsk = 1,   // ask for the collection file again
+  kRestartSame = 2,  // reload the collection file without asking
+};
+
+struct RunState {
+  // Lives across cycles. A CollectionFileName beginning with "*" is used
+  // without asking (the command-line argument in the first cycle).
+  std::string CollectionFileName = "Trial.txt";
+  std::string SaveFileName = "GamesZ7.txt";
+  std::string Cm4000FileName = "c:\\cm4000\\cmana.txt";
+  std::string FontMapFileName = "Font.map";
+  std::shared_ptr<FontMap> LoadedFontMap;
+  std::string WaxmanLocation;
+  RestartMode restartMode = RestartMode::kRestartNone;
+  bool ProofMode = false;
+  bool editNoteDue = true;
+  bool findNoteDue = true;
+  bool positionNoteDue = true;
+  std::string loadMessage;
+
+  // Renewed at each cycle start.
+  bool TempWaxmanCopy = false;
+  std::int32_t CurrentGame = 0;
+  std::int32_t NextGame = 1;
+  std::int32_t ListStart = 1;
+  bool shownGame = false;
+  GameIndex games;  // the loaded collection; games.Count() is the game count
+};
+
+}  // namespace zenthor

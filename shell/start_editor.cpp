@@ -1,0 +1,18 @@
+#include "shell/start_editor.h"
+
+#include "platform/console.h"
+#include "platform/editor_program.h"
+#include "platform/program_start.h"
+#include "shell/file_routines.h"
+
+namespace zenthor {
+
+EditorStart StartEditor(std::string_view name) {
+  platform::EditorProgram editor = platform::ChooseEditorProgram();
+  std::vector<std::string> argv = editor.command;
+  argv.push_back(FileNameOf(name));
+  platform::ConsoleFlush();
+  return EditorStart{platform::StartProgram(argv, editor.wait), editor.name};
+}
+
+}  // namespace zenthor
