@@ -6,7 +6,7 @@
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
-#include <X11/Xlib.h>
+#include <FL/x.H>
 
 #include <array>
 #include <bitset>
@@ -21,9 +21,13 @@
 namespace zenthor::viewer {
 
 bool DisplayOpens() {
+  if (fl_display != nullptr) return true;
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return false;
-  XCloseDisplay(display);
+  // The toolkit takes this connection rather than opening one of its own: a
+  // second attempt could still fail (the server may reset when a probing
+  // client leaves), and the toolkit ends the process when it fails.
+  fl_open_display(display);
   return true;
 }
 
@@ -79,7 +83,7 @@ class BoardView : public Fl_Widget {
 
   void DrawPending() {
     std::string names;
-    for (int row = 0; row < 8; ++row) {
+    for (int row = 7; row >= 0; --row) {  // rank 1 first, file a first
       for (int column = 0; column < 8; ++column) {
         if (pending_.test(Index({column, row}))) places_[count_++] = {column, row};
       }

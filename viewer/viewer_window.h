@@ -26,9 +26,9 @@ struct WindowOutcome {
   WindowPosition position;  // of the client area when the window closed
 };
 
-// True when the X display named by $DISPLAY can be opened. Asked before the
-// toolkit touches the display, since the toolkit ends the process when it
-// cannot open one.
+// True when the X display named by $DISPLAY can be opened; the connection is
+// then kept for the window. Asked before the toolkit touches the display,
+// since the toolkit ends the process when it cannot open one.
 bool DisplayOpens();
 
 // Shows the board with its client area's top-left corner at start.
