@@ -1,0 +1,211 @@
+#include "collection/collection_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/shell/console_capture.h"
+#include "tests/shell/temp_folder.h"
+
+namespace zenthor {
+namespace {
+
+using testing_support::ConsoleCapture;
+using testing_support::TempFolder;
+
+// Loads bytes as a collection file; the console output (with every "press
+// Enter" answered) goes to output.
+bool Load(const std::string& bytes, GameIndex& index, std::string& message, std::string& output) {
+  TempFolder::Write("games.pgn", bytes);
+  ConsoleCapture console(std::string(20, '\n'));
+  const bool loaded = IndexCollection("games.pgn", message, index);
+  output = console.Output();
+  return loaded;
+}
+
+struct Loaded {
+  bool ok;
+  GameIndex index;
+  std::string message;
+  std::string output;
+};
+
+Loaded LoadText(const std::string& bytes) {
+  Loaded result;
+  result.ok = Load(bytes, result.index, result.message, result.output);
+  return result;
+}
+
+std::string MoveText(const GameEntry& entry) { return entry.text.substr(entry.moveStart, static_cast<std::size_t>(entry.moveLength)); }
+
+class CollectionLoaderTest : public ::testing::Test {
+ protected:
+  TempFolder folder_;
+};
+
+TEST_F(CollectionLoaderTest, PgnGameIsStoredCollapsedWithMoveOneAndResult) {
+  const Loaded l = LoadText(
+      "[Event \"St. Louis  Open\"]\r\n[White \"Smith\"]\r\n\r\n1. e4 e5 2. Nf3\tNc6 \r\n  3. Bb5 a6 1-0\r\n");
+  ASSERT_TRUE(l.ok) << l.message;
+  ASSERT_EQ(l.index.Count(), 1);
+  const GameEntry& game = l.index.Game(1);
+  EXPECT_EQ(game.text, "[Event \"St.Louis Open\"]\r[White \"Smith\"]\r1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6 1-0");
+  EXPECT_EQ(game.text[game.moveStart], '1');
+  EXPECT_EQ(MoveText(game), "1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6");
+  EXPECT_EQ(game.result, GameResult::kWhiteWon);
+  EXPECT_EQ(l.output, "");
+}
+
+TEST_F(CollectionLoaderTest, TerminatorRules) {
+  const struct {
+    const char* file;
+    int games;
+    GameResult firstResult;
+    const char* firstMoves;
+  } cases[] = {
+      // The result on a line of its own: the move text ends before the CR.
+      {"1.d4 d5\n1/2-1/2\n", 1, GameResult::kDrawn, "1.d4 d5"},
+      {"1.d4 d5 41.Qh5 1/2-1/2\n", 1, GameResult::kDrawn, "1.d4 d5 41.Qh5"},
+      // "*" does not end a game: the two games are read as one.
+      {"1.e4 e5 *\n1.d4 d5 0-1\n", 1, GameResult::kBlackWon, "1.e4 e5 *\r1.d4 d5"},
+      // Letter case counts for "Draw"; "(draw)" is a form of its own.
+      {"1.e4 e5 draw\n1.d4 d5 Draw\n", 1, GameResult::kDrawn, "1.e4 e5 draw\r1.d4 d5"},
+      {"1.e4 e5 (draw)\n1.d4 d5 DRAW\n", 2, GameResult::kDrawn, "1.e4 e5"},
+      // A tag pair never ends a game.
+      {"[Result \"0-1\"]\n1.f4 e5 0-1\n", 1, GameResult::kBlackWon, "1.f4 e5"},
+      {"1.e4 c5 \xBD-\xBD\n1.e4 e6 \xAB-\xBB\n1.e4 e5 +-+\n1.c4 4:4\n1.d4 0.5\n1.f4 1:0\n1.b3 0:1\n", 7,
+       GameResult::kDrawn, "1.e4 c5"},
+      // Only a last word of 3 to 7 characters counts; "11-0" is no form.
+      {"1.e4 e5 11-0\n2.Nf3 (1-0)\n", 1, GameResult::kWhiteWon, "1.e4 e5 11-0\r2.Nf3"},
+  };
+  for (const auto& c : cases) {
+    const Loaded l = LoadText(c.file);
+    ASSERT_TRUE(l.ok) << c.file << l.message;
+    EXPECT_EQ(l.index.Count(), c.games) << c.file;
+    EXPECT_EQ(l.index.Game(1).result, c.firstResult) << c.file;
+    EXPECT_EQ(MoveText(l.index.Game(1)), c.firstMoves) << c.file;
+  }
+}
+
+TEST_F(CollectionLoaderTest, MoveOneForms) {
+  const struct {
+    const char* file;
+    const char* moves;  // nullptr: "Move 1 not found"
+  } cases[] = {
+      {"Smith - Jones\nOpen Ch 1994\n1 e4 e5 2 Nf3 Nc6 1-0\n", "1 e4 e5 2 Nf3 Nc6"},
+      {"1.g1f3 d5 1-0\n", "1.g1f3 d5"},
+      {"x1.g1f3 d5 1-0\n", "1.g1f3 d5"},  // the from-to form needs nothing before the "1"
+      {"1.Nf3 d5 1-0\n", "1.Nf3 d5"},
+      {"1.d4 d5 1-0\n", "1.d4 d5"},
+      {"Round 11 1.d4 d5 1-0\n", "1.d4 d5"},
+      {"x1.d4 d5 1-0\n", nullptr},  // pawn and knight forms need a blank or line start before
+      {"1.c5 d5 1-0\n", nullptr},
+      {"1.Nd4 1-0\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    const Loaded l = LoadText(c.file);
+    if (c.moves == nullptr) {
+      EXPECT_FALSE(l.ok) << c.file;
+      EXPECT_EQ(l.message, "No games to get");
+      EXPECT_EQ(l.output,
+                "\nError in game text at or about Line 1, Game 0\n\nMove 1 not found\n\n Press Enter to continue... ")
+          << c.file;
+    } else {
+      ASSERT_TRUE(l.ok) << c.file;
+      EXPECT_EQ(MoveText(l.index.Game(1)), c.moves) << c.file;
+    }
+  }
+}
+
+TEST_F(CollectionLoaderTest, LineEndsCtrlZAndZeroBytes) {
+  const struct {
+    const char* name;
+    std::string file;
+    int games;
+  } cases[] = {
+      {"CR LF", "1.e4 e5\r\n1-0\r\n1.d4 d5\r\n0-1\r\n", 2},
+      {"LF", "1.e4 e5\n1-0\n1.d4 d5\n0-1\n", 2},
+      {"lone CR", "1.e4 e5\r1-0\r1.d4 d5\r0-1\r", 2},
+      {"no final line end", "1.e4 e5\n1-0\n1.d4 d5 0-1", 2},
+      {"Ctrl-Z ends the text", "1.e4 e5 1-0\r\n\x1a" "1.d4 d5 0-1\r\n", 1},
+      {"zero byte reads as blank", std::string("1.e4\0e5 1-0\n", 12), 1},
+  };
+  for (const auto& c : cases) {
+    const Loaded l = LoadText(c.file);
+    ASSERT_TRUE(l.ok) << c.name;
+    EXPECT_EQ(l.index.Count(), c.games) << c.name;
+    EXPECT_EQ(l.output, "") << c.name;
+  }
+  EXPECT_EQ(LoadText(std::string("1.e4\0e5 1-0\n", 12)).index.Game(1).text, "1.e4 e5 1-0");
+}
+
+TEST_F(CollectionLoaderTest, FilesWithoutGames) {
+  const struct {
+    std::string file;
+    const char* message;
+  } cases[] = {
+      {"", "File games.pgn does not hold any games"},
+      {"\x1a" "1.e4 e5 1-0\n", "File games.pgn does not hold any games"},
+      {"\n\n  \n\t\n", "No games to get"},
+  };
+  for (const auto& c : cases) {
+    const Loaded l = LoadText(c.file);
+    EXPECT_FALSE(l.ok);
+    EXPECT_EQ(l.message, c.message);
+    EXPECT_EQ(l.output, "");
+  }
+  GameIndex index;
+  std::string message;
+  EXPECT_FALSE(IndexCollection("missing.pgn", message, index));
+  EXPECT_EQ(message, "I/O Result : 002 Could not open missing.pgn");
+}
+
+TEST_F(CollectionLoaderTest, ReportsNameLineAndGamesIndexedSoFar) {
+  const std::string tooLong = "[Event \"long\"]\n" + std::string(5000, 'x') + "\n1.e4 e5 1-0\n";
+  const Loaded l = LoadText("1.c4 c5 1-0\n\n" + tooLong + "1.d4 d5 0-1\n1.e4 e5\n");
+  ASSERT_TRUE(l.ok);
+  // The text gathered so far is dropped; reading resumes with the next line,
+  // so the rest of the long game is read as a game of its own.
+  ASSERT_EQ(l.index.Count(), 3);
+  EXPECT_EQ(l.index.Game(2).text, "1.e4 e5 1-0");
+  EXPECT_EQ(l.output,
+            "\nError in game text at or about Line 4, Game 1\n\nToo much game text preceding terminator\n"
+            "\n Press Enter to continue... "
+            "\nLast game not terminated\n\n Press Enter to continue... ");
+}
+
+TEST_F(CollectionLoaderTest, OverlongLinesAreCutNotOverflowed) {
+  const Loaded l = LoadText(std::string(200000, 'y') + " 1-0\n1.e4 e5 1-0\n");
+  ASSERT_TRUE(l.ok);
+  EXPECT_EQ(l.index.Count(), 1);
+  EXPECT_EQ(l.index.Game(1).text, "1.e4 e5 1-0");
+  EXPECT_NE(l.output.find("Too much game text preceding terminator"), std::string::npos);
+}
+
+TEST_F(CollectionLoaderTest, GameLimit) {
+  std::string exactly;
+  for (int i = 0; i < MaxGames; ++i) exactly += "1.e4 e5 1-0\n";
+  const Loaded full = LoadText(exactly);
+  EXPECT_EQ(full.index.Count(), MaxGames);
+  EXPECT_EQ(full.output, "");
+
+  const Loaded over = LoadText(exactly + "1.d4 d5 0-1\n");
+  EXPECT_EQ(over.index.Count(), MaxGames);
+  EXPECT_EQ(over.output, "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... ");
+}
+
+TEST_F(CollectionLoaderTest, ReloadReplacesAndReleaseEmpties) {
+  GameIndex index;
+  std::string message;
+  std::string output;
+  ASSERT_TRUE(Load("1.e4 e5 1-0\n1.d4 d5 0-1\n", index, message, output));
+  ASSERT_TRUE(Load("1.c4 c5 1-0\n", index, message, output));
+  EXPECT_EQ(index.Count(), 1);
+  ReleaseCollection(index);
+  EXPECT_EQ(index.Count(), 0);
+  ReleaseCollection(index);
+  EXPECT_EQ(index.Count(), 0);
+}
+
+}  // namespace
+}  // namespace zenthor
