@@ -11,6 +11,7 @@
 #include <array>
 #include <bitset>
 #include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -293,10 +294,14 @@ WindowOutcome RunViewerWindow(ViewerBoard& board, const ViewerBitmaps& bitmaps, 
 
   auto window = std::make_unique<ViewerWindow>(board, bitmaps, start, trace);
   window->icon(&icon);
-  Fl::add_fd(STDIN_FILENO, FL_READ, OnStandardInput, window.get());
+  // Standard input is watched only when it is open, and is not the display's
+  // own connection (which takes descriptor 0 when the program was started
+  // with standard input closed).
+  const bool watchInput = ::fcntl(STDIN_FILENO, F_GETFD) != -1 && ConnectionNumber(fl_display) != STDIN_FILENO;
+  if (watchInput) Fl::add_fd(STDIN_FILENO, FL_READ, OnStandardInput, window.get());
   window->Open();
   while (window->shown()) Fl::wait();
-  Fl::remove_fd(STDIN_FILENO, FL_READ);
+  if (watchInput) Fl::remove_fd(STDIN_FILENO, FL_READ);
   const WindowOutcome outcome = window->outcome();
   window.reset();
   Fl::flush();

@@ -50,6 +50,9 @@ done
 export ZENTHOR_INI=$work/win.ini
 export ZENTHOR_VIEWER=window
 export MORVANE_TRACE=1
+# Under the address sanitizer: the font library's own lasting allocations are
+# not reported as leaks; everything else is.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0"
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -96,6 +99,8 @@ wait_demo_end() {
     kill "$demo_pid"
   fi
   wait "$demo_pid" 2>/dev/null
+  local status=$?
+  ((status == 0)) || { fail "demo ended with status $status"; grep -v '^morvane' "$trace" | head -20; }
   demo_pid=
   exec 3>&-
   [[ $(grep -c '^PASSBOARDS returned 1$' "$out") == "$calls" ]] || fail "PASSBOARDS result: $(cat "$out")"
@@ -272,6 +277,19 @@ start_demo --calls 2 && {
   expect_last "close" "close other left 200 top 150" "end of input closes the window"
   cmp -s "$ZENTHOR_INI" "$work/ini.before" && pass "end of input keeps the settings" || fail "settings changed"
 }
+
+# --- Standard input closed: the display's connection may take descriptor 0 ---
+rm -f "$trace" "$out"
+"$demo" <&- >"$out" 2>"$trace" 3>&- &
+demo_pid=$!
+if wait_trace "shown" 1; then
+  window=$(timeout 10 xdotool search --sync --name '^Chess Display Board$' | head -1)
+  key Return
+  wait_demo_end
+  expect_last "close" "close ok left 200 top 150" "with standard input closed, Enter closes"
+else
+  fail "with standard input closed the window is not shown"
+fi
 
 if ((failures)); then
   echo "$failures check(s) failed"
