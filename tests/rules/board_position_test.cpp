@@ -1,0 +1,74 @@
+// The chess model's reset and board export, with the square a pawn passes over.
+#include <gtest/gtest.h>
+
+#include "rules/chess_game.h"
+#include "tests/rules/play_moves.h"
+#include "tests/rules/test_board.h"
+
+namespace zenthor {
+namespace {
+
+using testing::PlacementOf;
+using testing::PlayLine;
+
+struct ModelTest : ::testing::Test {
+  ErrorReporter reporter;
+  ChessGame game{reporter};
+
+  Square ExportedSquare(const char* name, bool strip) const {
+    Board board;
+    game.ExportBoard(board, strip);
+    return board[SquareIndex(name[1] - '0', name[0] - 'a' + 1)];
+  }
+};
+
+TEST_F(ModelTest, ResetGivesStartingPositionWithWhiteToMove) {
+  ASSERT_EQ(PlayLine(game, "e4 e5 Nf3"), "");
+  game.ResetGame();
+  EXPECT_EQ(game.halfMovesPlayed(), 0);
+  EXPECT_EQ(game.SideToMove(), White);
+  Board board;
+  game.ExportBoard(board, false);
+  EXPECT_EQ(PlacementOf(board), testing::kStartPlacement);
+  for (const Square& square : board) EXPECT_EQ(square.epMarker, 0);
+  // Board order is a1, b1, ... h1, a2 ...: a1 white rook, e1 white king, e8 black king.
+  EXPECT_EQ(board[0], (Square{Rook, White, 0}));
+  EXPECT_EQ(board[4], (Square{King, White, 0}));
+  EXPECT_EQ(board[60], (Square{King, Black, 0}));
+}
+
+TEST_F(ModelTest, TwoSquareStepMarksThePassedSquareUntilTheNextMove) {
+  ASSERT_EQ(PlayLine(game, "e4"), "");
+  EXPECT_EQ(ExportedSquare("e3", false), (Square{NoPiece, White, 1}));
+  EXPECT_EQ(ExportedSquare("e3", true), (Square{}));
+  ASSERT_EQ(PlayLine(game, "d5"), "");
+  EXPECT_EQ(ExportedSquare("e3", false), (Square{}));
+  EXPECT_EQ(ExportedSquare("d6", false), (Square{NoPiece, Black, 1}));
+}
+
+TEST_F(ModelTest, HistoryHoldsPlayedMovesAndFailedMoveChangesNothing) {
+  ASSERT_EQ(PlayLine(game, "e4 e5 Nf3"), "");
+  Board before;
+  game.ExportBoard(before, false);
+  EXPECT_FALSE(game.ApplyMoveText("Ke6"));  // not next to the king
+  EXPECT_FALSE(game.ApplyMoveText("Nf6x"));
+  Board after;
+  game.ExportBoard(after, false);
+  EXPECT_EQ(before, after);
+  ASSERT_EQ(game.halfMovesPlayed(), 3);
+  ASSERT_EQ(game.MoveHistory().size(), 3u);
+  EXPECT_EQ(game.MoveHistory()[2].piece, Knight);
+  EXPECT_EQ(game.HistoryRecord(3).fromFile, 7);
+  EXPECT_EQ(game.HistoryRecord(3).fromRank, 1);
+}
+
+TEST_F(ModelTest, CastlingFlagsFollowOwnKingAndRookMoves) {
+  ASSERT_EQ(PlayLine(game, "Nf3 Nf6 g3 g6 Rg1 Rg8 Rh1"), "");
+  EXPECT_EQ(game.castlingFlags(White).kingRookMoved, 1);
+  EXPECT_EQ(game.castlingFlags(White).queenRookMoved, 0);
+  EXPECT_EQ(game.castlingFlags(Black).kingRookMoved, 1);
+  EXPECT_EQ(game.castlingFlags(White).kingMoved, 0);
+}
+
+}  // namespace
+}  // namespace zenthor

@@ -1,0 +1,202 @@
+// Resolution and execution of strictly written moves: the MoveCode of every
+// kind of failure, the squares found, and a board left as it was on failure.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rules/chess_game.h"
+#include "tests/rules/play_moves.h"
+#include "tests/rules/test_board.h"
+
+namespace zenthor {
+namespace {
+
+using testing::PlacementNow;
+using testing::PlayLine;
+
+// Reads, resolves and executes text without any repair; the resulting code.
+int PlayStrict(ChessGame& game, std::string_view text) {
+  if (game.ParseMoveText(text) && game.ResolveMove()) game.ExecuteMove();
+  return game.current().code;
+}
+
+struct StrictCase {
+  const char* before;  // moves played first (with repair)
+  const char* text;
+  int code;
+  const char* from;  // square the piece left when played ("" when failed)
+};
+
+class StrictTable : public ::testing::TestWithParam<StrictCase> {};
+
+TEST_P(StrictTable, GivesCode) {
+  const StrictCase& c = GetParam();
+  ErrorReporter reporter;
+  ChessGame game(reporter);
+  ASSERT_EQ(PlayLine(game, c.before), "");
+  const std::string before = PlacementNow(game);
+  const int played = game.halfMovesPlayed();
+  EXPECT_EQ(PlayStrict(game, c.text), c.code) << c.before << " | " << c.text;
+  if (c.code == MoveOk) {
+    EXPECT_EQ(game.halfMovesPlayed(), played + 1);
+    const MoveRecord& r = game.HistoryRecord(played + 1);
+    const std::string from{static_cast<char>('a' + r.fromFile - 1), static_cast<char>('0' + r.fromRank)};
+    EXPECT_EQ(from, c.from) << c.text;
+  } else {
+    EXPECT_EQ(game.current().failed, 1);
+    EXPECT_EQ(game.halfMovesPlayed(), played);
+    EXPECT_EQ(PlacementNow(game), before) << "board changed by a failed move";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, StrictTable,
+    ::testing::Values(
+        StrictCase{"", "e4", MoveOk, "e2"}, StrictCase{"", "e3", MoveOk, "e2"},
+        StrictCase{"", "e5", BadDoubleStep, ""}, StrictCase{"", "Nf3", MoveOk, "g1"},
+        StrictCase{"", "Bc4", PathBlocked, ""}, StrictCase{"", "Ke2", OwnPieceOnTarget, ""},
+        StrictCase{"", "Nd4", NoPieceReaches, ""}, StrictCase{"", "Nxf3", NothingToCapture, ""},
+        StrictCase{"", "Rh3", PathBlocked, ""}, StrictCase{"", "Qd3", PathBlocked, ""},
+        StrictCase{"", "e2", PawnTargetOccupied, ""}, StrictCase{"", "exd3", NothingToCapture, ""},
+        StrictCase{"", "Ngf3", NeedlessHint, ""}, StrictCase{"", "N1f3", NeedlessHint, ""},
+        StrictCase{"", "Nf3Q", PromotionForPiece, ""}, StrictCase{"", "e4Q", PromotionNeedless, ""},
+        StrictCase{"", "e9", OutOfRange, ""}, StrictCase{"", "ed", OutOfRange, ""},
+        StrictCase{"e4 e5", "Kee2", NeedlessHint, ""},
+        // Pawn advances.
+        StrictCase{"e4 e5", "e5", PawnTargetOccupied, ""}, StrictCase{"e4 d5 e5 d4", "d4", PawnTargetOccupied, ""},
+        StrictCase{"Nc3 e5", "c4", PathBlocked, ""}, StrictCase{"e4 e5 Ke2 d5", "e3", PathBlocked, ""},
+        StrictCase{"e3 e5 e4 d5 exd5 Nf6", "e4", NoPawnToMove, ""},
+        StrictCase{"e4 d5", "e6", BadDoubleStep, ""},
+        // Captures.
+        StrictCase{"e4 d5", "exd5", MoveOk, "e4"}, StrictCase{"e4 d5", "Nxd5", NoPieceReaches, ""},
+        StrictCase{"e4 d5", "exf5", NothingToCapture, ""}, StrictCase{"e4 d5", "Qxd2", OwnPieceOnTarget, ""},
+        StrictCase{"e4 d5", "exe5", NothingToCapture, ""},
+        StrictCase{"e4 d5 Nc3 Nf6", "Nd5", CaptureNotMarked, ""}, StrictCase{"e4 d5 Nc3 Nf6", "Nxd5", MoveOk, "c3"},
+        StrictCase{"e4 d5 Nc3 Nf6", "cxd5", NoPawnToMove, ""},
+        // Ambiguity and hints.
+        StrictCase{"d4 d5 Nf3 Nf6", "Nd2", Ambiguous, ""}, StrictCase{"d4 d5 Nf3 Nf6", "Nfd2", MoveOk, "f3"},
+        StrictCase{"d4 d5 Nf3 Nf6", "Nbd2", MoveOk, "b1"}, StrictCase{"d4 d5 Nf3 Nf6", "Ncd2", OutOfRange, ""},
+        StrictCase{"d4 d5 Nf3 Nf6", "N3d2", MoveOk, "f3"}, StrictCase{"d4 d5 Nf3 Nf6", "N1d2", MoveOk, "b1"},
+        StrictCase{"d4 d5 Nf3 Nf6", "N2d2", OutOfRange, ""},
+        StrictCase{"a4 a5 h4 h5 Ra3 Ra6 Rhh3 Rhh6", "Rb3", Ambiguous, ""},
+        StrictCase{"a4 a5 h4 h5 Ra3 Ra6 Rhh3 Rhh6", "R3b3", HintShared, ""},
+        StrictCase{"a4 a5 h4 h5 Ra3 Ra6 Rhh3 Rhh6", "Rab3", MoveOk, "a3"},
+        StrictCase{"a4 a5 Ra3 Ra6", "Rab3", NeedlessHint, ""},
+        // A rook behind another piece is seen but not a candidate: blocked.
+        StrictCase{"a4 h5 Ra3 h4 Rh3 a5", "Rh2", OwnPieceOnTarget, ""}, StrictCase{"h4 a5 h5 a4 Rh4 a3", "Rh6", PathBlocked, ""},
+        // King moves.
+        StrictCase{"e4 e5", "Ke2", MoveOk, "e1"}, StrictCase{"e4 e5", "Ke3", NoPieceReaches, ""},
+        // Check and mate marks.
+        StrictCase{"e4 f5", "Qh5", CheckNotMarked, ""}, StrictCase{"e4 f5", "Qh5+", MoveOk, "d1"},
+        StrictCase{"e4 e5", "Qh5+", CheckMarkedWrongly, ""}, StrictCase{"e4 f5", "Qh5++", MateMarkedWrongly, ""},
+        StrictCase{"f3 e5 g4", "Qh4+", MateNotMarked, ""}, StrictCase{"f3 e5 g4", "Qh4++", MoveOk, "d8"},
+        StrictCase{"e4 e5 Qh5 Nc6 Bc4 Nf6", "Qxf7+", MateNotMarked, ""},
+        StrictCase{"e4 e5 Qh5 Nc6 Bc4 Nf6", "Qxf7++", MoveOk, "h5"},
+        // The mover's king may not stay attacked; a pinned piece may not move.
+        StrictCase{"e4 e5 Nf3 d6 Nc3 Bg4 d3", "Nd7", MoveOk, "b8"},
+        StrictCase{"e4 f5 Qh5+ g6", "Qxg6+", MoveOk, "h5"},
+        StrictCase{"d4 e5 Nd2 Bb4 c3 Bxc3 Nf3", "Bb4", MoveOk, "c3"},
+        StrictCase{"e4 d5 Ke2 dxe4 Ke3 Qd3+", "Kf3", KingLeftAttacked, ""},
+        StrictCase{"e4 e5 Nc3 Bb4 d3 Nf6", "Nd5", KingLeftAttacked, ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EnPassantAndPromotion, StrictTable,
+    ::testing::Values(StrictCase{"e4 d5 e5 f5", "exf6", MoveOk, "e5"}, StrictCase{"e4 d5 e5 f5 Nf3 Nf6", "exf6", MoveOk, "e5"},
+                      StrictCase{"e4 d5 e5 f6", "exf6", MoveOk, "e5"},
+                      StrictCase{"e4 d5 e5 f5 Nf3 Nc6", "exf6", NothingToCapture, ""},
+                      StrictCase{"e4 d5", "exd6", NoPawnToMove, ""},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8", PromotionMissing, ""},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8Q", MoveOk, "h7"},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8N", MoveOk, "h7"},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8Q+", CheckMarkedWrongly, ""},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "h8Q", PawnTargetOccupied, ""},
+                      StrictCase{"e4 d5 e5 d4 e6 d3 exf7+ Kd7", "fxg8", PromotionMissing, ""},
+                      StrictCase{"e4 d5 e5 d4 e6 d3 exf7+ Kd7", "fxg8R", MoveOk, "f7"},
+                      StrictCase{"e4 d5 e5 d4 e6 d3 exf7+ Kd7", "f8Q", PawnTargetOccupied, ""},
+                      StrictCase{"e4 d5 e5 d4", "e6Q", PromotionNeedless, ""},
+                      StrictCase{"e4 d5 e5 d4", "e6", MoveOk, "e5"}));
+
+TEST(Resolution, EnPassantRemovesThePassedPawnAndEveryMarker) {
+  ErrorReporter reporter;
+  ChessGame game(reporter);
+  ASSERT_EQ(PlayLine(game, "e4 d5 e5 f5 exf6"), "");
+  EXPECT_EQ(PlacementNow(game), "rnbqkbnr/ppp1p1pp/5P2/3p4/8/8/PPPP1PPP/RNBQKBNR");
+  Board board;
+  game.ExportBoard(board, false);
+  for (const Square& square : board) EXPECT_EQ(square.epMarker, 0);
+}
+
+TEST(Resolution, AmbiguousMoveListsCandidatesInSearchOrder) {
+  ErrorReporter reporter;
+  ChessGame game(reporter);
+  ASSERT_EQ(PlayLine(game, "d4 d5 Nf3 Nf6"), "");
+  EXPECT_EQ(PlayStrict(game, "Nd2"), Ambiguous);
+  const CandidateList& list = game.GetCandidates();
+  ASSERT_EQ(list.count, 2);
+  EXPECT_EQ(list.entries[0].file, 6);  // f3, at (+1, +2) from d2
+  EXPECT_EQ(list.entries[0].rank, 3);
+  EXPECT_EQ(list.entries[1].file, 2);  // b1, at (-1, -2)
+  EXPECT_EQ(list.entries[1].rank, 1);
+}
+
+TEST(Resolution, HintSharedByTwoOfThreeKnights) {
+  ErrorReporter reporter;
+  ChessGame game(reporter);
+  game.SetBoard(testing::BoardFromPlacement("4k3/8/8/8/8/1N3N2/8/1N2K3"));
+  EXPECT_EQ(PlayStrict(game, "Nfd2"), HintShared);
+  EXPECT_EQ(PlayStrict(game, "Nd2"), Ambiguous);
+  EXPECT_EQ(game.GetCandidates().count, 3);
+  // b3 and f3 share rank 3, so every rank hint is refused as well, even the
+  // one that names the b1 knight alone.
+  EXPECT_EQ(PlayStrict(game, "N3d2"), HintShared);
+  EXPECT_EQ(PlayStrict(game, "N1d2"), HintShared);
+  EXPECT_EQ(game.halfMovesPlayed(), 0);
+}
+
+struct CastlingCase {
+  const char* before;
+  const char* text;
+  int code;
+  const char* placement;  // after a successful castling
+};
+
+class CastlingTable : public ::testing::TestWithParam<CastlingCase> {};
+
+TEST_P(CastlingTable, Castles) {
+  const CastlingCase& c = GetParam();
+  ErrorReporter reporter;
+  ChessGame game(reporter);
+  ASSERT_EQ(PlayLine(game, c.before), "");
+  const std::string before = PlacementNow(game);
+  EXPECT_EQ(PlayStrict(game, c.text), c.code) << c.before << " | " << c.text;
+  EXPECT_EQ(PlacementNow(game), c.code == MoveOk ? std::string(c.placement) : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CastlingTable,
+    ::testing::Values(
+        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "O-O", MoveOk, "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1"},
+        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "0-0", MoveOk, "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1"},
+        CastlingCase{"e4 e5 Nf3 Nc6", "O-O", CastlingBlocked, ""},
+        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Ke2 Nf6 Ke1 d6", "O-O", CastlingRightsLost, ""},
+        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 Kd1 e6 Ke1 Nf6", "O-O-O", CastlingRightsLost, ""},
+        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Rg1 Nf6 Rh1 d6", "O-O", CastlingRightsLost, ""},
+        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7", "O-O-O", MoveOk, "r3kbnr/pppqpppp/2n5/3p1b2/3P1B2/2N5/PPPQPPPP/2KR1BNR"},
+        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 O-O-O", "O-O-O", MoveOk,
+                     "2kr1bnr/pppqpppp/2n5/3p1b2/3P1B2/2N5/PPPQPPPP/2KR1BNR"},
+        // In check, through an attacked square, onto an attacked square.
+        CastlingCase{"Nf3 e5 g3 Nh6 Bg2 Ng4 d3 Nxh2", "O-O", CastlingThroughCheck, ""},
+        CastlingCase{"f4 e5 fxe5 Bc5 Nf3 d6 g3 Nc6 Bg2 Nge7", "O-O", CastlingThroughCheck, ""},
+        CastlingCase{"e4 e5 Nf3 Bc5 Bc4 Bxf2+", "O-O", KingLeftAttacked, ""}));
+
+TEST(Resolution, CastlingWithTheCornerRookCapturedFails) {
+  ErrorReporter reporter;
+  ChessGame game(reporter);
+  // The rook on h1 never moved but was captured there: castling must not
+  // bring a piece from h1 to f1.
+  ASSERT_EQ(PlayLine(game, "g3 b6 Nf3 Bb7 Bh3 Bxf3 e3 Bxh1"), "");
+  EXPECT_EQ(PlayStrict(game, "O-O"), CastlingRightsLost);
+}
+
+}  // namespace
+}  // namespace zenthor
