@@ -173,6 +173,10 @@ start_demo && {
   hints=$(xprop -id "$window" WM_NORMAL_HINTS)
   [[ $hints == *"minimum size: 263 by 296"* && $hints == *"maximum size: 263 by 296"* ]] && pass "fixed size" ||
     fail "size hints: $hints"
+  [[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon (32 x 32)"* ]] && pass "window icon 32 x 32" || fail "no icon"
+  # Window-manager functions: all but resizing and maximising (move, minimise, close).
+  [[ $(xprop -id "$window" _MOTIF_WM_HINTS) == *"= 0x1, 0x13, "* ]] && pass "minimisable, not maximisable" ||
+    fail "window manager hints: $(xprop -id "$window" _MOTIF_WM_HINTS)"
   expect_last "open" "open index 11" "opens on the last board"
   expect_last "buttons" "buttons <<=on <=on OK=on >=off >>=off focus OK" "buttons on the last board"
 
@@ -267,13 +271,17 @@ start_demo --last 0 && {
     fail "settings: $(cat "$ZENTHOR_INI")"
 }
 
-# --- End of standard input; a second call in the same run ---------------------
-cp "$ZENTHOR_INI" "$work/ini.before"
-start_demo --calls 2 && {
+# --- OK, keypad Enter and end of input in three calls of one run -------------
+start_demo --calls 3 && {
   click OK
+  expect_last "close" "close ok left 200 top 150" "OK closes"
   wait_trace "shown" 2 || fail "second call did not show the window"
+  key KP_Enter
+  wait_trace "close ok" 2 && pass "keypad Enter closes" || fail "keypad Enter did not close"
+  wait_trace "shown" 3 || fail "third call did not show the window"
+  cp "$ZENTHOR_INI" "$work/ini.before"
   exec 3>&-
-  wait_demo_end 2
+  wait_demo_end 3
   expect_last "close" "close other left 200 top 150" "end of input closes the window"
   cmp -s "$ZENTHOR_INI" "$work/ini.before" && pass "end of input keeps the settings" || fail "settings changed"
 }
