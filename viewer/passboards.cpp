@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/console.h"
 #include "platform/settings.h"
 #include "viewer/bitmap_resources.h"
 #include "viewer/boardlist.h"
@@ -33,6 +34,9 @@ MORVANE_EXPORT std::int16_t PASSBOARDS(const void* list) {
   // A list that is missing, or whose last index lies outside its room for
   // boards, would have the viewer read memory that is not the list's.
   if (list == nullptr || !IsValidLastIndex(ReadLastIndex(list))) return 0;
+  // What the caller wrote to the console (the game's text) is to be seen
+  // while the board is shown.
+  zenthor::platform::ConsoleFlush();
   const Tracer trace = Tracer::FromEnvironment();
   const ViewerMode mode = ChooseViewerMode(std::getenv("ZENTHOR_VIEWER"), DisplayOpens);
   trace(std::string("mode ") + ViewerModeName(mode));

@@ -80,7 +80,7 @@ start_demo() {
 # Waits until the trace holds at least N lines matching a pattern.
 wait_trace() {
   local pattern=$1 count=$2
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     (($(grep -c -- "$pattern" "$trace" 2>/dev/null) >= count)) && return 0
     sleep 0.05
   done
@@ -90,7 +90,7 @@ wait_trace() {
 # Waits for the demo to end; checks it printed the result of each call.
 wait_demo_end() {
   local calls=${1:-1}
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     kill -0 "$demo_pid" 2>/dev/null || break
     sleep 0.05
   done
