@@ -3,20 +3,17 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_RGB_Image.H>
-#include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
-#include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <array>
-#include <bitset>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
-#include "viewer/board_painter.h"
+#include "viewer/board_view.h"
 #include "viewer/button_rules.h"
 
 namespace zenthor::viewer {
@@ -34,94 +31,9 @@ bool DisplayOpens() {
 
 namespace {
 
-constexpr int kBoardLeft = 3;
-constexpr int kBoardTop = 3;
 constexpr int kButtonTop = 265;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 20;
-
-std::string SquareName(SquarePlace place) {
-  return {static_cast<char>('a' + place.column), static_cast<char>('8' - place.row)};
-}
-
-// The board part of the window. Keeps the board's picture in a raster and
-// draws from it: the whole board on an expose or a jump, only the pending
-// squares after a step (each flashed inverted once, then repainted).
-class BoardView : public Fl_Widget {
- public:
-  BoardView(const ViewerBoard& board, const ViewerBitmaps& bitmaps, const Tracer& trace)
-      : Fl_Widget(kBoardLeft, kBoardTop, kBoardPixels, kBoardPixels),
-        board_(board), bitmaps_(bitmaps), trace_(trace), raster_(kBoardPixels, kBoardPixels) {}
-
-  void RedrawChanged(const ChangeList& changes) {
-    for (int i = 0; i < changes.count; ++i) pending_.set(Index(changes.places[i]));
-    if (pending_.any()) damage(FL_DAMAGE_USER1);
-  }
-
-  void RedrawAll() {
-    pending_.reset();
-    redraw();
-  }
-
-  void draw() override {
-    if ((damage() & ~FL_DAMAGE_USER1) != 0) {
-      DrawAll();
-    } else {
-      DrawPending();
-    }
-    pending_.reset();
-  }
-
- private:
-  static std::size_t Index(SquarePlace place) { return static_cast<std::size_t>(place.row * 8 + place.column); }
-
-  void DrawAll() {
-    PaintBoard(raster_, bitmaps_, board_.squares());
-    fl_draw_image(raster_.data(), x(), y(), kBoardPixels, kBoardPixels, 3, raster_.width() * 3);
-    trace_(firstDrawn_ ? "draw full" : "shown");
-    firstDrawn_ = true;
-  }
-
-  void DrawPending() {
-    std::string names;
-    for (int row = 7; row >= 0; --row) {  // rank 1 first, file a first
-      for (int column = 0; column < 8; ++column) {
-        if (pending_.test(Index({column, row}))) places_[count_++] = {column, row};
-      }
-    }
-    for (int i = 0; i < count_; ++i) {
-      InvertSquare(raster_, places_[i]);
-      Blit(places_[i]);
-    }
-    for (int i = 0; i < count_; ++i) {
-      PaintSquareBackground(raster_, bitmaps_, places_[i]);
-      Blit(places_[i]);
-    }
-    for (int i = 0; i < count_; ++i) {
-      PaintPiece(raster_, bitmaps_, board_.squares(), places_[i]);
-      Blit(places_[i]);
-      names += " " + SquareName(places_[i]);
-    }
-    trace_("draw squares" + names);
-    count_ = 0;
-  }
-
-  void Blit(SquarePlace place) {
-    const int left = place.column * kSquarePixels;
-    const int top = place.row * kSquarePixels;
-    const std::uint8_t* start = raster_.data() + (top * raster_.width() + left) * 3;
-    fl_draw_image(start, x() + left, y() + top, kSquarePixels, kSquarePixels, 3, raster_.width() * 3);
-  }
-
-  const ViewerBoard& board_;
-  const ViewerBitmaps& bitmaps_;
-  const Tracer& trace_;
-  Raster raster_;
-  std::bitset<64> pending_;
-  std::array<SquarePlace, 64> places_{};
-  int count_ = 0;
-  bool firstDrawn_ = false;
-};
 
 // The top-level window with the board and the buttons; owns the outcome.
 class ViewerWindow : public Fl_Window {
