@@ -174,13 +174,19 @@ int ReadSettingInt(const std::string& file, std::string_view section, std::strin
 bool WriteSettingString(const std::string& file, std::string_view section, std::string_view key,
                         std::string_view value) {
   if (file.empty()) return false;
-  const std::filesystem::path path(file);
   std::error_code error;
+  // A settings file that is a link to another file is changed where it lies.
+  std::filesystem::path path(file);
+  if (std::filesystem::is_symlink(path, error)) {
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    if (!error) path = target;
+  }
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  const std::string text = SetIniValue(ReadWholeFile(file).value_or(std::string()), section, key, value);
+  const std::optional<std::string> old = ReadWholeFile(path.string());
+  const std::string text = SetIniValue(old.value_or(std::string()), section, key, value);
   // Written beside the file and renamed over it, so a failed write never
-  // leaves the user's file half written.
-  const std::string temporary = file + ".new" + std::to_string(::getpid());
+  // leaves the user's file half written; the file keeps its permissions.
+  const std::string temporary = path.string() + ".new" + std::to_string(::getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -190,6 +196,9 @@ bool WriteSettingString(const std::string& file, std::string_view section, std::
       std::filesystem::remove(temporary, error);
       return false;
     }
+  }
+  if (old) {
+    std::filesystem::permissions(temporary, std::filesystem::status(path, error).permissions(), error);
   }
   std::filesystem::rename(temporary, path, error);
   if (error) {

@@ -104,6 +104,21 @@ TEST_F(SettingsFileTest, WindowPositionRoundTripsAndKeepsOtherContent) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "deeper"), {}), 1);  // no stray files
 }
 
+TEST_F(SettingsFileTest, LinkedFileIsChangedInPlaceWithItsPermissions) {
+  std::filesystem::create_directories(folder_ / "real");
+  const auto real = folder_ / "real" / "settings.ini";
+  std::ofstream(real) << "[Zenthor3]\ntop=3\n";
+  std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const auto link = folder_ / "win.ini";
+  std::filesystem::create_symlink(real, link);
+
+  ASSERT_TRUE(WriteSettingString(link.string(), "Zenthor3", "top", "4"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Read(real), "[Zenthor3]\ntop=4\n");
+  EXPECT_EQ(std::filesystem::status(real).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(SettingsFileTest, UnwritablePlaceReportsFailureAndReadsDefaults) {
   std::filesystem::create_directories(folder_);
   std::ofstream(folder_ / "plain") << "x";
