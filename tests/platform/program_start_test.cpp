@@ -1,0 +1,87 @@
+#include "platform/program_start.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+#include <thread>
+
+#include "platform/editor_program.h"
+#include "tests/shell/temp_folder.h"
+
+namespace zenthor::platform {
+namespace {
+
+using testing_support::TempFolder;
+
+TEST(StartProgramTest, StartedMeansTheProgramRan) {
+  TempFolder folder;
+  EXPECT_TRUE(StartProgram({"touch", "waited.txt"}, true));
+  EXPECT_TRUE(std::filesystem::exists("waited.txt"));  // waited for: done on return
+
+  EXPECT_TRUE(StartProgram({"touch", "detached.txt"}, false));
+  for (int i = 0; i < 200 && !std::filesystem::exists("detached.txt"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(std::filesystem::exists("detached.txt"));
+
+  EXPECT_FALSE(StartProgram({"/nonexistent/editor", "x"}, false));
+  EXPECT_FALSE(StartProgram({"/nonexistent/editor", "x"}, true));
+  EXPECT_FALSE(StartProgram({"no-such-program-anywhere", "x"}, false));
+  EXPECT_FALSE(StartProgram({}, false));
+}
+
+TEST(StartProgramTest, DetachedProgramIsNoChildOfOurs) {
+  EXPECT_TRUE(StartProgram({"sleep", "0.2"}, false));
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+struct SavedVariable {
+  explicit SavedVariable(const char* n) : name(n) {
+    if (const char* v = std::getenv(n)) value = v, had = true;
+  }
+  ~SavedVariable() {
+    if (had) {
+      setenv(name, value.c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  const char* name;
+  std::string value;
+  bool had = false;
+};
+
+TEST(EditorProgramTest, ChoiceByEnvironment) {
+  const SavedVariable saved[] = {SavedVariable("ZENTHOR_EDITOR"), SavedVariable("DISPLAY"),
+                                 SavedVariable("WAYLAND_DISPLAY"), SavedVariable("VISUAL"), SavedVariable("EDITOR")};
+  for (const auto& v : saved) unsetenv(v.name);
+
+  EditorProgram editor = ChooseEditorProgram();
+  EXPECT_EQ(editor.command, std::vector<std::string>{"vi"});
+  EXPECT_TRUE(editor.wait);
+
+  setenv("EDITOR", "emacs -nw", 1);
+  editor = ChooseEditorProgram();
+  EXPECT_EQ(editor.command, (std::vector<std::string>{"emacs", "-nw"}));
+  EXPECT_EQ(editor.name, "emacs");
+  setenv("VISUAL", "nano", 1);
+  EXPECT_EQ(ChooseEditorProgram().name, "nano");
+
+  setenv("DISPLAY", ":0", 1);
+  editor = ChooseEditorProgram();
+  EXPECT_EQ(editor.command, std::vector<std::string>{"xdg-open"});
+  EXPECT_FALSE(editor.wait);
+
+  setenv("ZENTHOR_EDITOR", "/opt/my editor/edit", 1);
+  editor = ChooseEditorProgram();
+  EXPECT_EQ(editor.command, std::vector<std::string>{"/opt/my editor/edit"});
+  EXPECT_FALSE(editor.wait);
+}
+
+}  // namespace
+}  // namespace zenthor::platform
