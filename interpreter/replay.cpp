@@ -1,0 +1,173 @@
+#include "interpreter/replay.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "interpreter/tokenizer.h"
+#include "shell/MiscUnit.h"
+
+namespace zenthor {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+struct Steps {
+  bool carriageReturns = false;
+  bool annotations = false;
+  bool moveNumbers = false;
+  bool board = false;
+};
+
+Steps TakeSections(std::string& sections) {
+  const std::string_view s = std::string_view(sections).substr(0, 31);
+  Steps steps;
+  steps.carriageReturns = s.find("Car") != std::string_view::npos;
+  steps.annotations = s.find("Ann") != std::string_view::npos;
+  steps.moveNumbers = s.find("Pur") != std::string_view::npos;
+  steps.board = s.find("Brd") != std::string_view::npos;
+  sections.clear();
+  return steps;
+}
+
+// Blanks move numbers and the periods after them, keeping castling written
+// with zeros ('0-0', '0-0-0') whole, and collapses the blanks:
+// '1.e4 e5 2.Nf3 Nc6 3.0-0' becomes 'e4 e5 Nf3 Nc6 0-0'.
+void RemoveMoveNumbers(char* text) {
+  if (text[0] == '\0') return;
+  text[0] = ' ';
+  int state = 0;  // 0 in a word, 1 after a blank, 2 inside a move number
+  for (char* p = text; *p != '\0'; ++p) {
+    if (*p == '.') *p = ' ';
+    if (*p == ' ') {
+      if (state == 0) state = 1;
+    } else if (IsDigit(*p) && state != 0 && std::strncmp(p, "0-0", 3) != 0) {
+      *p = ' ';
+      state = 2;
+    } else {
+      state = 0;
+    }
+  }
+  CollapseBlanksZ(text);
+}
+
+// The move text of a number-led token ending in "0": castling written with
+// zeros ('12.0-0', '00', '10.000'), or no move for a plain move number ('20').
+std::string_view NormalisedCastling(std::string_view token) {
+  if (const auto at = token.find("0-0"); at != std::string_view::npos) return token.substr(at, kMoveTextLength);
+  std::string_view part = token;
+  if (const auto dot = token.find('.'); dot != std::string_view::npos) part = token.substr(dot + 1);
+  part = part.substr(0, kMoveTextLength);
+  if (part == "000") return "0-0-0";
+  if (part == "00") return "0-0";
+  if (!part.empty() && std::all_of(part.begin(), part.end(), IsDigit)) return {};
+  return part;
+}
+
+// The move text of one token of the cleaned text; empty for a move number.
+std::string_view MoveTextOf(std::string_view token) {
+  if (token.empty()) return {};
+  if (token[0] != '.' && !IsDigit(token[0])) return token;
+  const auto other = token.find_first_not_of(".0123456789");
+  if (token.back() == '0') return NormalisedCastling(token);
+  if (other == std::string_view::npos) return {};
+  return token.substr(other);
+}
+
+}  // namespace
+
+void StripAnnotations(char* text) {
+  int depth = 0;
+  bool skipping = false;
+  for (char* p = text; *p != '\0'; ++p) {
+    if (skipping) {
+      if (*p == ' ') {
+        skipping = false;
+      } else {
+        *p = ' ';
+      }
+    }
+    const char c = *p;
+    if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      --depth;
+      *p = ' ';
+    }
+    if (depth > 0) {
+      *p = ' ';
+    } else if (*p == '$') {
+      *p = ' ';
+      skipping = true;
+    }
+  }
+  CollapseBlanksZ(text);
+}
+
+bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
+  const Steps steps = TakeSections(request.sections);
+
+  // The working copy: the caller's buffer, or a copy of the whole text.
+  std::vector<char> ownCopy;
+  char* copy = nullptr;
+  const std::size_t available = std::strlen(text);
+  int textLength = std::max<int>(request.textLength, 0);
+  std::size_t copyLength = 0;
+  if (request.buffer != nullptr && request.bufferSize > 0) {
+    copy = request.buffer;
+    copyLength = std::min(available, request.bufferSize - 1);
+    std::memcpy(copy, text, copyLength);
+    copy[copyLength] = '\0';
+    if (static_cast<std::size_t>(textLength) > request.bufferSize - 1) {
+      // The text does not fit: end it at a blank so that no move is cut.
+      textLength = static_cast<int>(copyLength);
+      while (textLength > 1 && copy[textLength] != ' ') --textLength;
+    }
+  } else {
+    ownCopy.assign(text, text + available + 1);
+    copy = ownCopy.data();
+    copyLength = available;
+  }
+  char keptAside = '\0';
+  const bool cut = textLength > 0 && static_cast<std::size_t>(textLength) < copyLength;
+  if (cut) {
+    keptAside = copy[textLength];
+    copy[textLength] = '\0';
+  }
+  auto cleanUp = [&] {
+    if (cut) copy[textLength] = keptAside;
+  };
+
+  if (steps.carriageReturns) std::replace(copy, copy + std::strlen(copy), '\r', ' ');
+  if (steps.annotations && std::strpbrk(copy, "${([") != nullptr) StripAnnotations(copy);
+  if (steps.moveNumbers) RemoveMoveNumbers(copy);
+
+  game.ResetGame();
+  const int limit = std::min<int>(request.limit, MaxHalfMoves);
+  int count = 0;
+  const char* p = copy;
+  do {
+    const char* end = std::strchr(p, ' ');
+    if (end == nullptr) end = p + std::strlen(p);
+    const std::string_view move = MoveTextOf(std::string_view(p, static_cast<std::size_t>(end - p)));
+    if (!move.empty()) {
+      ++count;
+      if (!game.ApplyMoveText(move)) {
+        request.playedCount = static_cast<std::int16_t>(count - 1);
+        request.message = "Bad move: (" + FormatMoveLabel(count, move) + ")";
+        cleanUp();
+        return false;
+      }
+    }
+    p = *end == '\0' ? end : end + 1;
+  } while (count < limit && *p != '\0');
+
+  request.playedCount = static_cast<std::int16_t>(count);
+  if (steps.board) game.ExportBoard(request.board, true);
+  cleanUp();
+  return true;
+}
+
+}  // namespace zenthor

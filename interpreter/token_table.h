@@ -1,0 +1,35 @@
+// The move tokens of one game, as the game display replays them, and the two
+// work buffers the tokenizer uses. One table is created per main cycle by its
+// owner and handed to TokenizeMoveText, which overwrites it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "collection/game_index.h"
+#include "rules/chess_types.h"
+#include "rules/move_text.h"
+
+namespace zenthor {
+
+// A move text of at most 8 characters.
+struct MoveToken {
+  std::array<char, kMoveTextLength> chars{};
+  std::uint8_t length = 0;
+
+  std::string_view view() const { return {chars.data(), length}; }
+};
+
+struct TokenTable {
+  std::array<MoveToken, MaxHalfMoves> tokens{};  // token i (from 1) is tokens[i - 1]
+  std::int16_t count = 0;
+  // The copy of the move text being split, and the token being collected.
+  std::array<char, MaxGameText + 1> textBuffer{};
+  std::array<char, MaxGameText + 1> tokenBuffer{};
+
+  // Token i, 1 <= i <= count.
+  const MoveToken& Token(int i) const { return tokens[static_cast<std::size_t>(i - 1)]; }
+};
+
+}  // namespace zenthor
