@@ -1,18 +1,151 @@
 #include "display/show_game.h"
 
-#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "display/pack_position.h"
+#include "interpreter/replay.h"
+#include "interpreter/tokenizer.h"
 #include "platform/console.h"
+#include "shell/MiscUnit.h"
+#include "shell/console_prompts.h"
 
 namespace zenthor {
 
-// For now the game's number and its text, one stored line per console line.
-void ShowGame(RunState& run, CycleStorage&, std::int32_t n) {
-  std::string text = run.games.Game(n).text;
-  std::replace(text.begin(), text.end(), '\r', '\n');
+namespace {
+
+bool IsOpeningBracket(char c) { return c == '(' || c == '<' || c == '[' || c == '{'; }
+bool IsClosingBracket(char c) { return c == ')' || c == '>' || c == ']' || c == '}'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Blanks everything inside brackets of any kind (one shared depth, so a stray
+// closing bracket blanks the rest of the text), every closing bracket, and
+// line breaks.
+void BlankBracketsAndLineBreaks(std::vector<char>& text) {
+  int depth = 0;
+  for (char& c : text) {
+    if (c == '\0') break;
+    if (IsOpeningBracket(c)) {
+      ++depth;
+    } else if (IsClosingBracket(c)) {
+      --depth;
+    }
+    if (depth != 0 || IsClosingBracket(c) || c == '\r' || c == '\n') c = ' ';
+  }
+}
+
+// '12...Nf6' loses its move number, scanning from the end down to the fourth
+// character; white's numbers ('12.Nf3') stay for the tokenizer.
+void RemoveBlackMoveNumbers(char* text, std::size_t length) {
+  bool inNumber = false;
+  for (std::size_t i = length; i-- > 3;) {
+    if (inNumber && text[i] == ' ') inNumber = false;
+    if (inNumber && IsDigit(text[i])) {
+      text[i] = ' ';
+      if (text[i + 1] == '.') text[i + 1] = ' ';
+    }
+    if (text[i] == '.' && text[i - 1] == '.') {
+      inNumber = true;
+      text[i] = ' ';
+    }
+  }
+}
+
+// The half-move label of a move that could not be played: '12.Nf3', '12...Nf6'.
+std::string BadMoveText(int halfMove, std::string_view token) {
+  return "Bad move: (" + FormatMoveLabel(halfMove, token) + ")";
+}
+
+// Replays the tokens into the board list; returns the report of the first
+// move that could not be played, or an empty text.
+std::string ReplayIntoBoardList(CycleStorage& cycle) {
+  ChessGame& game = *cycle.game;
+  BoardList& boards = *cycle.boards;
+  const TokenTable& tokens = *cycle.tokens;
+  Board board{};
+  boards.lastIndex = 0;
+  game.ExportBoard(board, false);
+  boards.boards[0] = PackPosition(board);
+  for (int i = 1; i <= tokens.count; ++i) {
+    if (!ApplyToken(game, tokens, i)) return BadMoveText(i, tokens.Token(i).view());
+    game.ExportBoard(board, false);
+    boards.boards[i] = PackPosition(board);
+    boards.lastIndex = static_cast<std::int16_t>(i);
+  }
+  return {};
+}
+
+void KeepShownMoves(const ChessGame& game, ShownGameMoves& shown) {
+  const auto moves = game.MoveHistory();
+  std::copy(moves.begin(), moves.end(), shown.records.begin());
+  shown.count = static_cast<std::int16_t>(moves.size());
+}
+
+void PrintGame(std::int32_t n, const GameEntry& entry) {
+  std::string text = entry.text;
+  for (char& c : text) {
+    if (c == '\r') c = '\n';
+  }
   platform::ConsoleWriteLine(std::to_string(n));
   platform::ConsoleWriteLine(text);
+}
+
+}  // namespace
+
+bool NeedsCleaning(std::string_view moveText) {
+  return moveText.find_first_of("{($") != std::string_view::npos;
+}
+
+std::string CleanMoveText(std::string_view moveText) {
+  std::vector<char> text(moveText.begin(), moveText.end());
+  text.push_back('\0');
+  BlankBracketsAndLineBreaks(text);
+  // Numeric annotation glyphs ('$1', '$14') go with their digits; no brackets
+  // are left at this point, so this strips the glyphs only.
+  StripAnnotations(text.data());
+  std::size_t length = CollapseBlanksZ(text.data());
+  std::vector<char> scratch(length + 2);
+  while (ReplaceFirstZ(".", ". ", text.data(), scratch.data())) {
+  }
+  length = std::strlen(text.data());
+  RemoveBlackMoveNumbers(text.data(), length);
+  length = CollapseBlanksZ(text.data());
+  return std::string(text.data(), length);
+}
+
+void ShowGame(RunState& run, CycleStorage& cycle, std::int32_t n) {
+  const GameEntry& entry = run.games.Game(n);
+  cycle.game->ResetGame();
+  const std::string_view moveText =
+      std::string_view(entry.text).substr(entry.moveStart, static_cast<std::size_t>(entry.moveLength));
+  if (NeedsCleaning(moveText)) {
+    std::string cleaned = CleanMoveText(moveText);
+    const auto length = static_cast<std::int16_t>(cleaned.size());
+    const GameEntry cleanedEntry{std::move(cleaned), 0, length, entry.result};
+    TokenizeMoveText(*cycle.tokens, cleanedEntry, MaxHalfMoves);
+  } else {
+    TokenizeMoveText(*cycle.tokens, entry, MaxHalfMoves);
+  }
+  TokenTable& tokens = *cycle.tokens;
+  if (tokens.count > 0 && tokens.Token(tokens.count).view() == ";") --tokens.count;
+
+  const std::string badMove = ReplayIntoBoardList(cycle);
+  KeepShownMoves(*cycle.game, *cycle.shownMoves);
+
+  PrintGame(n, entry);
+  if (!badMove.empty()) {
+    Beep();
+    platform::ConsoleWriteLine();
+    platform::ConsoleWriteLine("Processing Incomplete");
+    platform::ConsoleWriteLine();
+    platform::ConsoleWriteLine(badMove);
+  }
+  if (PASSBOARDS(cycle.boards.get()) != 0) {
+    run.shownGame = true;
+  } else {
+    Beep();
+  }
 }
 
 }  // namespace zenthor
