@@ -57,8 +57,9 @@ void RemoveMoveNumbers(char* text) {
 // zeros ('12.0-0', '00', '10.000'), or no move for a plain move number ('20').
 std::string_view NormalisedCastling(std::string_view token) {
   if (const auto at = token.find("0-0"); at != std::string_view::npos) return token.substr(at, kMoveTextLength);
+  // After the last period, so that black's numbers ('12...00') lose all three.
   std::string_view part = token;
-  if (const auto dot = token.find('.'); dot != std::string_view::npos) part = token.substr(dot + 1);
+  if (const auto dot = token.rfind('.'); dot != std::string_view::npos) part = token.substr(dot + 1);
   part = part.substr(0, kMoveTextLength);
   if (part == "000") return "0-0-0";
   if (part == "00") return "0-0";

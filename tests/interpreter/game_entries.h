@@ -1,0 +1,26 @@
+// Game entries as the collection loader stores them: headers and move text
+// joined by CR, blanks around periods removed, the result last.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "collection/game_index.h"
+
+namespace zenthor::testing {
+
+inline GameEntry MakeEntry(std::string_view moveText, std::string_view result = "1-0",
+                           std::string_view headers = "[Event \"Test\"]\r[Result \"*\"]") {
+  GameEntry entry;
+  entry.text = std::string(headers);
+  if (!entry.text.empty()) entry.text += '\r';
+  entry.moveStart = static_cast<std::uint16_t>(entry.text.size());
+  entry.text += moveText;
+  entry.moveLength = static_cast<std::int16_t>(moveText.size());
+  entry.text += ' ';
+  entry.text += result;
+  entry.result = GameResult::kWhiteWon;
+  return entry;
+}
+
+}  // namespace zenthor::testing
