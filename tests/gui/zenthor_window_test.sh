@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The whole program with the board window: a game number typed at the prompt
+# opens the window on the game's last position, the buttons step through it,
+# Enter typed in the terminal closes it, and the prompt comes back with the
+# shown game available to the commands that need one.
+#
+#   zenthor_window_test.sh ZENTHOR COLLECTION
+#
+# Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -u
+zenthor=$(realpath "$1")
+collection=$(realpath "$2")
+
+for tool in Xvfb xdotool xwininfo; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (Debian packages xvfb xdotool x11-utils)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+zenthor_pid=
+cleanup() {
+  exec 3>&- 2>/dev/null
+  [[ -n $zenthor_pid ]] && kill "$zenthor_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for n in $(seq 201 250); do
+  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+  xwininfo -root >/dev/null 2>&1 && break
+  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
+done
+[[ -n $xvfb_pid ]] || { echo "FAIL: no virtual display could be started"; exit 1; }
+
+unset ZENTHOR_VIEWER
+export ZENTHOR_INI=$work/win.ini MORVANE_TRACE=1 ZENTHOR_EDITOR=/nonexistent/editor
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# Waits up to ten seconds until file holds a line matching pattern.
+wait_for() {
+  for _ in $(seq 200); do
+    grep -q -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+cd "$work"
+cp "$collection" games.txt
+mkfifo in
+exec 3<>in
+"$zenthor" games.txt <in >out.txt 2>trace.txt 3>&- &
+zenthor_pid=$!
+
+wait_for out.txt 'game number (1-' || fail "no command prompt"
+echo d >&3
+wait_for out.txt 'Select a game first' && pass "no game shown yet" || fail "d before a game was shown"
+
+echo 1 >&3
+if wait_for trace.txt ': shown$'; then pass "game 1 opens the window"; else fail "window not shown"; fi
+window=$(timeout 10 xdotool search --sync --name '^Chess Display Board$' | head -1)
+[[ -n $window ]] || fail "no window named Chess Display Board"
+grep -q 'Morphy, Paul' out.txt && pass "game text printed" || fail "game text"
+first_buttons=$(grep -m1 ': buttons' trace.txt)
+[[ $first_buttons == *" <=on"* && $first_buttons == *" >=off"* && $first_buttons == *" >>=off"* ]] \
+  && pass "opens on the last position" || fail "buttons at opening: $first_buttons"
+
+# "<<" goes to the starting position.
+xdotool mousemove --window "$window" 32 275 click 1
+wait_for trace.txt 'index 0' && pass "<< reaches the first board" || fail "<< did not step"
+
+# Enter typed in the terminal closes the window and brings the prompt back.
+before=$(grep -c 'game number (1-' out.txt)
+echo >&3
+for _ in $(seq 200); do
+  xwininfo -name 'Chess Display Board' >/dev/null 2>&1 || break
+  sleep 0.05
+done
+xwininfo -name 'Chess Display Board' >/dev/null 2>&1 && fail "window still open after Enter in the terminal"
+for _ in $(seq 200); do
+  (($(grep -c 'game number (1-' out.txt) > before)) && break
+  sleep 0.05
+done
+(($(grep -c 'game number (1-' out.txt) > before)) && pass "prompt back after the viewer" || fail "no prompt after the viewer"
+grep -q '^\[Zenthor3\]' win.ini 2>/dev/null && pass "window position saved" || fail "no position saved in $ZENTHOR_INI"
+
+echo d >&3
+sleep 0.3
+(($(grep -c 'Select a game first' out.txt) == 1)) && pass "shown game available afterwards" || fail "shown-game flag not set"
+
+echo q >&3
+wait "$zenthor_pid"
+status=$?
+zenthor_pid=
+((status == 0)) && pass "quit with status 0" || fail "status $status"
+tail -c 5 out.txt | grep -q 'Done' && pass "Done printed" || fail "no Done"
+
+if ((failures)); then
+  echo "--- output"; cat out.txt; echo "--- trace"; cat trace.txt
+  exit 1
+fi
+echo "all window checks of the program passed"
