@@ -40,6 +40,15 @@ void ReportFault(const ReadOutcome& outcome, std::int32_t line, int count) {
   }
 }
 
+// Whether anything but blank lines is left in the file.
+bool RestHoldsText(platform::TextFileReader& file) {
+  std::string_view line;
+  while (file.NextLine(line)) {
+    if (line.find_first_not_of(" \t") != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IndexCollection(const std::string& name, std::string& message, GameIndex& index) {
@@ -66,7 +75,8 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
       ReportFault(outcome, reader.LineCount(), index.Count());
     }
   }
-  if (!ended) {
+  // Blank lines after the last game are no games beyond the limit.
+  if (!ended && RestHoldsText(file)) {
     platform::ConsoleWriteLine();
     platform::ConsoleWriteLine("Games in file exceed " + std::to_string(MaxGames) + ". Balance ignored.");
     PressEnterToContinue();

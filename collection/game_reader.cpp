@@ -1,43 +1,55 @@
 #include "collection/game_reader.h"
 
 #include "collection/game_text.h"
-#include "shell/MiscUnit.h"
+#include "collection/stored_line.h"
 
 namespace zenthor {
 
-GameReader::GameReader(platform::TextFileReader& file) : file_(file) {
-  line_.reserve(platform::kMaxTextLine);
-  gathered_.reserve(platform::kMaxTextLine + MaxGameText + 2);
-}
+namespace {
 
+// Room for a full game text, the longest line and its CR.
+constexpr std::size_t kGatherCapacity = MaxGameText + platform::kMaxTextLine + 2 + kStoredLineSlack;
+
+}  // namespace
+
+GameReader::GameReader(platform::TextFileReader& file)
+    : file_(file), gathered_(std::make_unique<char[]>(kGatherCapacity)) {}
+
+// Each line is collapsed and stripped of the blanks next to periods as it is
+// appended. The limit counts the text as it is before the periods' blanks go
+// (the lines with their blanks collapsed, joined by CRs).
 ReadOutcome GameReader::ReadOneGame() {
   ReadOutcome outcome;
-  gathered_.clear();
+  gatheredLength_ = 0;
+  std::size_t countedLength = 0;
+  char* gathered = gathered_.get();
   for (;;) {
-    file_.ReadLine(line_);
+    std::string_view line;
+    file_.NextLine(line);
     ++lineCount_;
-    line_.resize(CollapseBlanksIn(line_.data(), line_.size()));
+    const TerminatorForm* terminator = FindTerminatorRaw(line);
+    const std::size_t lineStart = gatheredLength_;
+    countedLength += AppendStoredLine(line, gathered, gatheredLength_);
     const bool ended = file_.AtEnd();
-    if (line_.empty() && !ended) continue;  // blank lines neither stay nor break a game
+    if (gatheredLength_ == lineStart && !ended) continue;  // blank lines neither stay nor break a game
 
-    const TerminatorForm* terminator = FindTerminator(line_);
-    gathered_ += line_;
-    if (terminator == nullptr) gathered_ += '\r';
+    if (terminator == nullptr) {
+      gathered[gatheredLength_++] = '\r';
+      ++countedLength;
+    }
     outcome.fileEnded = ended;
-    outcome.gathered = gathered_;
+    outcome.gathered = std::string_view(gathered, gatheredLength_);
 
-    if (gathered_.size() > static_cast<std::size_t>(MaxGameText)) {
+    if (countedLength > static_cast<std::size_t>(MaxGameText)) {
       outcome.fault = ReadFault::kTooMuchText;
       return outcome;
     }
     if (terminator == nullptr) {
       if (!ended) continue;
-      outcome.fault = gathered_.front() == '\r' ? ReadFault::kNothingLeft : ReadFault::kUnterminated;
+      outcome.fault = gathered[0] == '\r' ? ReadFault::kNothingLeft : ReadFault::kUnterminated;
       return outcome;
     }
-    gathered_.resize(RemoveBlanksAroundPeriods(gathered_.data(), gathered_.size()));
-    outcome.gathered = gathered_;
-    std::optional<GameEntry> entry = MakeEntry(gathered_, *terminator);
+    std::optional<GameEntry> entry = MakeEntry(outcome.gathered, *terminator);
     if (!entry) {
       outcome.fault = ReadFault::kNoMoveOne;
       return outcome;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,12 +23,12 @@ enum class ReadFault {
 struct ReadOutcome {
   ReadFault fault = ReadFault::kNone;
   GameEntry game;              // the game read, when fault is kNone
-  std::string_view gathered;   // the text gathered, valid until the next read
+  std::string_view gathered;   // the text gathered (in its stored form), valid until the next read
   bool fileEnded = false;      // the end of the file was reached
 };
 
-// Splits an open file into games. It owns the two work areas (the line being
-// read and the text being gathered) for as long as it lives.
+// Splits an open file into games. The line being read stays in the file's
+// buffer; the reader owns the work area of the text being gathered.
 class GameReader {
  public:
   explicit GameReader(platform::TextFileReader& file);
@@ -39,8 +40,8 @@ class GameReader {
 
  private:
   platform::TextFileReader& file_;
-  std::string line_;
-  std::string gathered_;
+  std::unique_ptr<char[]> gathered_;  // the game's text being gathered, in its stored form
+  std::size_t gatheredLength_ = 0;
   std::int32_t lineCount_ = 0;
 };
 

@@ -30,6 +30,7 @@ constexpr std::array<TerminatorForm, 18> kTerminators{{
 
 bool IsFileLetter(char c) { return c >= 'a' && c <= 'h'; }
 bool IsKnightTarget(char c) { return std::string_view("abcfgh").find(c) != std::string_view::npos; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Whether the "1" at offset at begins move 1.
@@ -46,10 +47,20 @@ bool BeginsMoveOne(std::string_view text, std::size_t at) {
   return (x == 'b' || x == 'g') && y == '1' && IsKnightTarget(charAt(at + 4)) && charAt(at + 5) == '3';
 }
 
+// Whether c can end a result form (a quick first test on every line).
+bool CanEndTerminator(char c) {
+  switch (c) {
+    case '0': case '1': case '2': case '4': case '5': case ')': case 'W': case 'w': case '+': case '\xBD': case '\xBB':
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 const TerminatorForm* FindTerminator(std::string_view line) {
-  if (line.empty() || line.back() == ']') return nullptr;
+  if (line.empty() || !CanEndTerminator(line.back())) return nullptr;
   const std::size_t blank = line.rfind(' ');
   const std::string_view word = blank == std::string_view::npos ? line : line.substr(blank + 1);
   if (word.size() < 3 || word.size() > 7) return nullptr;
@@ -57,6 +68,16 @@ const TerminatorForm* FindTerminator(std::string_view line) {
     if (t.form == word) return &t;
   }
   return nullptr;
+}
+
+const TerminatorForm* FindTerminatorRaw(std::string_view line) {
+  std::size_t end = line.size();
+  while (end > 0 && IsBlank(line[end - 1])) --end;
+  // Most lines fail on their last character; only the last word matters.
+  if (end == 0 || !CanEndTerminator(line[end - 1])) return nullptr;
+  std::size_t start = end - 1;
+  while (start > 0 && end - start <= 7 && !IsBlank(line[start - 1])) --start;
+  return FindTerminator(line.substr(start, end - start));
 }
 
 std::size_t RemoveBlanksAroundPeriods(char* text, std::size_t length) {

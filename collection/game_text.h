@@ -22,6 +22,10 @@ struct TerminatorForm {
 // (letter case counts). Null when the line does not end a game.
 const TerminatorForm* FindTerminator(std::string_view line);
 
+// The terminator of a line as read from the file (blanks not yet collapsed);
+// the same answer FindTerminator gives for the collapsed line.
+const TerminatorForm* FindTerminatorRaw(std::string_view line);
+
 // Removes every blank before a period, then every blank after one, in the
 // first length bytes of text; returns the new length. One pass.
 std::size_t RemoveBlanksAroundPeriods(char* text, std::size_t length);

@@ -1,10 +1,15 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/io_result.h"
 
@@ -12,11 +17,31 @@ namespace zenthor::platform {
 
 namespace {
 
+// Offset of the first LF, CR, Ctrl-Z or 0 byte in data[from, to), or to.
+std::size_t FindLineSpecial(const char* data, std::size_t from, std::size_t to) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i ctrlZ = _mm_set1_epi8(26);
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= to; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, ctrlZ), _mm_cmpeq_epi8(v, zero)));
+    const int mask = _mm_movemask_epi8(hits);
+    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; i < to; ++i) {
+    const char c = data[i];
+    if (c == '\n' || c == '\r' || c == 26 || c == '\0') return i;
+  }
+  return to;
+}
+
 constexpr std::size_t kReadBlock = std::size_t{1} << 20;
 constexpr char kCtrlZ = 26;
-
-// Characters that need a second look while scanning a line.
-bool IsSpecial(char c) { return c == '\n' || c == '\r' || c == kCtrlZ || c == '\0'; }
 
 }  // namespace
 
@@ -37,8 +62,7 @@ bool TextFileReader::Open(const std::string& name) {
     return false;
   }
   fd_ = fd;
-  fileDone_ = false;
-  textDone_ = false;
+  fileDone_ = textDone_ = skipLf_ = skipLine_ = false;
   pos_ = end_ = 0;
   return true;
 }
@@ -51,14 +75,18 @@ void TextFileReader::Close() {
   pos_ = end_ = 0;
 }
 
-bool TextFileReader::Fill() {
-  pos_ = end_ = 0;
+bool TextFileReader::Refill() {
   if (fd_ < 0 || fileDone_) return false;
-  if (buffer_.empty()) buffer_.resize(kReadBlock);
+  if (buffer_.empty()) buffer_.resize(kReadBlock + kMaxTextLine);
+  // The unread rest (at most one partial line) moves to the front.
+  const std::size_t rest = end_ - pos_;
+  if (pos_ > 0 && rest > 0) std::memmove(buffer_.data(), buffer_.data() + pos_, rest);
+  pos_ = 0;
+  end_ = rest;
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (got > 0) {
-      end_ = static_cast<std::size_t>(got);
+      end_ += static_cast<std::size_t>(got);
       return true;
     }
     if (got < 0 && errno == EINTR) continue;
@@ -68,9 +96,30 @@ bool TextFileReader::Fill() {
   }
 }
 
+bool TextFileReader::SkipPending() {
+  while (skipLine_) {
+    if (pos_ == end_ && !Refill()) return false;
+    const char* data = buffer_.data();
+    std::size_t at = pos_;
+    while (at < end_ && data[at] != '\n' && data[at] != '\r' && data[at] != kCtrlZ) ++at;
+    pos_ = at;
+    if (at == end_) continue;
+    skipLine_ = false;
+    if (data[at] == kCtrlZ) break;
+    skipLf_ = data[at] == '\r';
+    ++pos_;
+  }
+  if (skipLf_) {
+    if (pos_ == end_ && !Refill()) return false;
+    skipLf_ = false;
+    if (buffer_[pos_] == '\n') ++pos_;
+  }
+  return true;
+}
+
 bool TextFileReader::HasChar() {
-  if (textDone_) return false;
-  if (pos_ == end_ && !Fill()) return false;
+  if (textDone_ || !SkipPending()) return false;
+  if (pos_ == end_ && !Refill()) return false;
   if (buffer_[pos_] == kCtrlZ) {
     textDone_ = true;
     return false;
@@ -80,28 +129,47 @@ bool TextFileReader::HasChar() {
 
 bool TextFileReader::AtEnd() { return !HasChar(); }
 
-bool TextFileReader::ReadLine(std::string& line) {
-  line.clear();
+bool TextFileReader::NextLine(std::string_view& line) {
+  line = {};
   if (!HasChar()) return false;
-  while (HasChar()) {
-    const char* data = buffer_.data();
-    std::size_t scan = pos_;
-    while (scan < end_ && !IsSpecial(data[scan])) ++scan;
-    const std::size_t room = kMaxTextLine - line.size();
-    line.append(data + pos_, std::min(scan - pos_, room));
-    pos_ = scan;
-    if (scan == end_) continue;  // the line goes on in the next block
-    const char c = data[scan];
-    if (c == kCtrlZ) break;      // HasChar marks the text as ended
-    ++pos_;
-    if (c == '\0') {
-      if (line.size() < kMaxTextLine) line.push_back(' ');
-      continue;
+  std::size_t scanned = pos_;  // everything from pos_ to here holds no line end
+  for (;;) {
+    char* data = buffer_.data();
+    const std::size_t limit = std::min(end_, pos_ + kMaxTextLine);
+    std::size_t stop = FindLineSpecial(data, scanned, limit);
+    while (stop < limit && data[stop] == '\0') {  // a 0 byte reads as a blank
+      data[stop] = ' ';
+      stop = FindLineSpecial(data, stop + 1, limit);
     }
-    if (c == '\r' && HasChar() && buffer_[pos_] == '\n') ++pos_;
-    break;
+    if (stop < limit) {
+      line = std::string_view(data + pos_, stop - pos_);
+      pos_ = stop;
+      const char c = data[stop];
+      if (c != kCtrlZ) ++pos_;
+      if (c == '\r') skipLf_ = true;
+      return true;
+    }
+    if (limit - pos_ >= kMaxTextLine) {  // an overlong line: its start, the rest dropped
+      line = std::string_view(data + pos_, kMaxTextLine);
+      pos_ += kMaxTextLine;
+      skipLine_ = true;
+      return true;
+    }
+    scanned = limit - pos_;
+    if (!Refill()) {  // the file ends without a line end
+      line = std::string_view(buffer_.data() + pos_, end_ - pos_);
+      pos_ = end_;
+      return true;
+    }
+    scanned += pos_;
   }
-  return true;
+}
+
+bool TextFileReader::ReadLine(std::string& line) {
+  std::string_view view;
+  const bool got = NextLine(view);
+  line.assign(view);
+  return got;
 }
 
 TextFileWriter::~TextFileWriter() { Close(); }

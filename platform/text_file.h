@@ -35,21 +35,28 @@ class TextFileReader {
   // True when no character is left before the end of the text.
   bool AtEnd();
 
-  // The next line, without its line end, in line (at most kMaxTextLine
-  // characters; a 0 byte reads as a blank). False, with line empty, when the
-  // text had ended.
+  // The next line, without its line end, at most kMaxTextLine characters (a 0
+  // byte reads as a blank). The view points into the reader's buffer and
+  // stays valid until the next call of NextLine, ReadLine or AtEnd. False,
+  // with an empty view, when the text had ended.
+  bool NextLine(std::string_view& line);
+
+  // The same, copied into line.
   bool ReadLine(std::string& line);
 
   void Close();
 
  private:
-  bool Fill();                 // reads the next block; false when the file has none
-  bool HasChar();              // a character is available at pos_ (refilling as needed)
+  bool Refill();        // keeps the unread rest and reads more after it; false when nothing came
+  bool HasChar();       // a character of the text is at pos_ (after skipping what is pending)
+  bool SkipPending();   // drops the LF of a CR LF split by a refill and the rest of an overlong line
 
   int fd_ = -1;
   int ioResult_ = 0;
-  bool fileDone_ = false;      // the file has no more blocks
-  bool textDone_ = false;      // a Ctrl-Z was met
+  bool fileDone_ = false;    // the file has no more blocks
+  bool textDone_ = false;    // a Ctrl-Z was met
+  bool skipLf_ = false;      // the last line ended with a CR: an LF right after it belongs to it
+  bool skipLine_ = false;    // the last line was cut: drop the rest of it
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;

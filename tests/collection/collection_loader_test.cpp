@@ -189,6 +189,11 @@ TEST_F(CollectionLoaderTest, GameLimit) {
   EXPECT_EQ(full.index.Count(), MaxGames);
   EXPECT_EQ(full.output, "");
 
+  // Blank lines after the last game are nothing beyond the limit.
+  const Loaded trailing = LoadText(exactly + "\r\n  \r\n\t\n");
+  EXPECT_EQ(trailing.index.Count(), MaxGames);
+  EXPECT_EQ(trailing.output, "");
+
   const Loaded over = LoadText(exactly + "1.d4 d5 0-1\n");
   EXPECT_EQ(over.index.Count(), MaxGames);
   EXPECT_EQ(over.output, "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... ");
