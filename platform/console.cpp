@@ -8,7 +8,7 @@
 namespace zenthor::platform {
 
 void ConsoleWrite(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void ConsoleWriteLine(std::string_view text) {

@@ -298,7 +298,7 @@ bool ReplaceFirstZ(std::string_view newText, std::string_view oldText, char* tex
   const std::size_t tailFrom = at + oldText.size();
   const std::size_t tailLength = length - tailFrom;
   if (newText.size() <= oldText.size()) {
-    std::memcpy(text + at, newText.data(), newText.size());
+    if (!newText.empty()) std::memcpy(text + at, newText.data(), newText.size());
     std::memmove(text + at + newText.size(), text + tailFrom, tailLength + 1);
     return true;
   }

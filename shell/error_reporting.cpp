@@ -12,7 +12,7 @@ namespace zenthor {
 
 void FatalMessageWindow(std::string_view message) {
   platform::ConsoleFlush();
-  std::fwrite(message.data(), 1, message.size(), stderr);
+  if (!message.empty()) std::fwrite(message.data(), 1, message.size(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
   platform::ConsoleExit(kFatalExitStatus);
