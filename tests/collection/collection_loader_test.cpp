@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "tests/shell/console_capture.h"
 #include "tests/shell/temp_folder.h"
@@ -17,7 +19,7 @@ using testing_support::TempFolder;
 // Enter" answered) goes to output.
 bool Load(const std::string& bytes, GameIndex& index, std::string& message, std::string& output) {
   TempFolder::Write("games.pgn", bytes);
-  ConsoleCapture console(std::string(20, '\n'));
+  ConsoleCapture console(std::string(100000, '\n'));  // every "press Enter" answered
   const bool loaded = IndexCollection("games.pgn", message, index);
   output = console.Output();
   return loaded;
@@ -210,6 +212,32 @@ TEST_F(CollectionLoaderTest, ReloadReplacesAndReleaseEmpties) {
   EXPECT_EQ(index.Count(), 0);
   ReleaseCollection(index);
   EXPECT_EQ(index.Count(), 0);
+}
+
+// Arbitrary bytes never break the loader, and every game it keeps is
+// consistent: a text of at most 5000 characters without 0 bytes, move 1
+// inside it and the move text ending before the result.
+TEST_F(CollectionLoaderTest, ArbitraryBytesGiveConsistentEntries) {
+  std::mt19937 rng(11);
+  const std::vector<std::string> pieces = {"1.", "1 ", "e4", "Nf3", " ", "  ", "\t", "\r\n", "\n", "\r", "1-0",
+                                           "0-1", "1/2", "Draw", "[", "]", "\"", ".", "g1f3", std::string(1, '\0'),
+                                           "\x1a", "\xBD-\xBD", "x", std::string(300, 'z')};
+  for (int round = 0; round < 300; ++round) {
+    std::string file;
+    const int count = static_cast<int>(rng() % 400);
+    for (int k = 0; k < count; ++k) file += pieces[rng() % pieces.size()];
+    if (round % 50 == 0) file += std::string(6000, 'w') + " 1-0\n";
+    const Loaded l = LoadText(file);
+    for (int n = 1; n <= l.index.Count(); ++n) {
+      const GameEntry& game = l.index.Game(n);
+      ASSERT_LE(game.text.size(), static_cast<std::size_t>(MaxGameText));
+      ASSERT_EQ(game.text.find('\0'), std::string::npos);
+      ASSERT_EQ(game.text[game.moveStart], '1');
+      ASSERT_GE(game.moveLength, 0);
+      ASSERT_LE(game.moveStart + static_cast<std::size_t>(game.moveLength), game.text.size());
+      ASSERT_NE(game.result, GameResult::kNone);
+    }
+  }
 }
 
 }  // namespace
