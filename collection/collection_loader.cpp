@@ -4,6 +4,7 @@
 
 #include "collection/game_reader.h"
 #include "platform/console.h"
+#include "platform/memory.h"
 #include "platform/text_file.h"
 #include "shell/MiscUnit.h"
 #include "shell/console_prompts.h"
@@ -64,6 +65,7 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
     CutToShort(message);
     return false;
   }
+  platform::PrepareHeapFor(file.Size());
   GameReader reader(file);
   bool ended = false;
   while (!ended && !index.Full()) {

@@ -62,6 +62,7 @@ bool TextFileReader::Open(const std::string& name) {
     return false;
   }
   fd_ = fd;
+  size_ = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
   fileDone_ = textDone_ = skipLf_ = skipLine_ = false;
   pos_ = end_ = 0;
   return true;

@@ -32,6 +32,9 @@ class TextFileReader {
   bool IsOpen() const { return fd_ >= 0; }
   int IoResult() const { return ioResult_; }
 
+  // The size of the open file in bytes (0 when it is not a regular file).
+  std::size_t Size() const { return size_; }
+
   // True when no character is left before the end of the text.
   bool AtEnd();
 
@@ -53,6 +56,7 @@ class TextFileReader {
 
   int fd_ = -1;
   int ioResult_ = 0;
+  std::size_t size_ = 0;
   bool fileDone_ = false;    // the file has no more blocks
   bool textDone_ = false;    // a Ctrl-Z was met
   bool skipLf_ = false;      // the last line ended with a CR: an LF right after it belongs to it
