@@ -1,5 +1,5 @@
-// The move tokens of one game, as the game display replays them, and the two
-// work buffers the tokenizer uses. One table is created per main cycle by its
+// The move tokens of one game, as the game display replays them, and the work
+// buffer the tokenizer uses. One table is created per main cycle by its
 // owner and handed to TokenizeMoveText, which overwrites it.
 #pragma once
 
@@ -24,9 +24,8 @@ struct MoveToken {
 struct TokenTable {
   std::array<MoveToken, MaxHalfMoves> tokens{};  // token i (from 1) is tokens[i - 1]
   std::int16_t count = 0;
-  // The copy of the move text being split, and the token being collected.
+  // The copy of the move text being split; tokens are read from it in place.
   std::array<char, MaxGameText + 1> textBuffer{};
-  std::array<char, MaxGameText + 1> tokenBuffer{};
 
   // Token i, 1 <= i <= count.
   const MoveToken& Token(int i) const { return tokens[static_cast<std::size_t>(i - 1)]; }

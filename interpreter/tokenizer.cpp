@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/MiscUnit.h"
 
 namespace zenthor {
 
@@ -22,21 +21,31 @@ bool MoveNumberFollows(const char* text, int i, int n) {
   return true;
 }
 
-// Joins a move number that ends a line to the move on the next line: every
-// "." directly followed by a CR loses the CR. Returns the new length of the
-// move text, n less the CRs removed from within it.
-int JoinNumbersAcrossLines(char* text, int n) {
-  char* out = text;
-  int removedBefore = 0;
-  for (const char* in = text; *in != '\0'; ++in) {
-    *out++ = *in;
-    if (in[0] == '.' && in[1] == '\r') {
-      if (in + 1 - text < n) ++removedBefore;
-      ++in;
+// Copies the move text into the work buffer ready for splitting and returns
+// its length: a move number that ends a line joins the move on the next line
+// ('12.' CR 'Nf3' reads '12.Nf3'), every other line break becomes a blank,
+// and a run of blanks (which the loader's text never has) counts as one.
+int PrepareMoveText(char* out, const char* in, int length) {
+  std::memcpy(out, in, static_cast<std::size_t>(length));
+  out[length] = '\0';
+  int n = length;
+  for (char* cr = static_cast<char*>(std::memchr(out, '\r', static_cast<std::size_t>(n))); cr != nullptr;
+       cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(out + n - cr)))) {
+    if (cr > out && cr[-1] == '.') {
+      std::memmove(cr, cr + 1, static_cast<std::size_t>(out + n - cr));  // the end mark moves too
+      --n;
+    } else {
+      *cr = ' ';
     }
   }
-  *out = '\0';
-  return n - removedBefore;
+  if (std::strstr(out, "  ") == nullptr) return n;
+  int squeezed = 0;
+  for (int i = 0; i < n; ++i) {
+    if (out[i] == ' ' && squeezed > 0 && out[squeezed - 1] == ' ') continue;
+    out[squeezed++] = out[i];
+  }
+  out[squeezed] = '\0';
+  return squeezed;
 }
 
 }  // namespace
@@ -44,57 +53,41 @@ int JoinNumbersAcrossLines(char* text, int n) {
 void TokenizeMoveText(TokenTable& table, const GameEntry& entry, int limit) {
   table.count = 0;
   const int capacity = std::min<int>(limit <= 0 ? MaxHalfMoves : limit, MaxHalfMoves);
-  char* text = table.textBuffer.data();
   const std::string& source = entry.text;
   const std::size_t start = std::min<std::size_t>(entry.moveStart, source.size());
-  const std::size_t copied = std::min<std::size_t>(source.size() - start, MaxGameText);
-  std::memcpy(text, source.data() + start, copied);
-  text[copied] = '\0';
+  const int available = static_cast<int>(std::min<std::size_t>(source.size() - start, MaxGameText));
+  const int moveLength = std::clamp<int>(entry.moveLength, 0, available);
+  char* text = table.textBuffer.data();
+  const int n = PrepareMoveText(text, source.data() + start, moveLength);
 
-  const int moveLength = std::clamp<int>(entry.moveLength, 0, static_cast<int>(copied));
-  int n = moveLength;
-  if (std::strstr(text, ".\r") != nullptr) n = JoinNumbersAcrossLines(text, n);
-  const int textEnd = static_cast<int>(std::strlen(text));
-  for (int i = 0; i <= moveLength && i < textEnd; ++i) {
-    if (text[i] == '\r') text[i] = ' ';
-  }
-  // The loader's move text has single blanks between its words; runs of
-  // blanks in any other text are taken as one, so that every blank is
-  // followed by a word.
-  n = static_cast<int>(CollapseBlanksIn(text, static_cast<std::size_t>(n)));
-
-  char* token = table.tokenBuffer.data();
-  int tokenLength = 0;
-  int state = 0;
-  auto startToken = [&] { tokenLength = 0; };
+  // Position n is the separator after the move text: it only ends the last token.
+  int tokenStart = 0;
+  int state = 0;  // 0 in a move number, 1 in white's move, 2 in black's move
   for (int i = 0; i <= n; ++i) {
-    const bool atEnd = i == n;
-    const char c = atEnd ? ' ' : text[i];
+    const char c = i == n ? ' ' : text[i];
     if (state == 0) {
       if (c == ' ' || c == '.') {
-        startToken();
+        tokenStart = i + 1;
         state = 1;
       }
       continue;
     }
     if (c != ' ') {
-      if (tokenLength < MaxGameText) token[tokenLength++] = c;
+      // Straight to the blank that ends the token.
+      const void* blank = std::memchr(text + i, ' ', static_cast<std::size_t>(n - i));
+      i = (blank == nullptr ? n : static_cast<int>(static_cast<const char*>(blank) - text)) - 1;
       continue;
     }
     MoveToken& stored = table.tokens[static_cast<std::size_t>(table.count)];
-    stored.length = static_cast<std::uint8_t>(std::min(tokenLength, kMoveTextLength));
-    std::memcpy(stored.chars.data(), token, stored.length);
-    while (stored.length > 0 && stored.chars[stored.length - 1u] == ' ') --stored.length;
+    stored.length = static_cast<std::uint8_t>(std::min(i - tokenStart, kMoveTextLength));
+    std::memcpy(stored.chars.data(), text + tokenStart, stored.length);
     ++table.count;
     if (table.count >= capacity) break;
-    if (state == 1) {
-      startToken();
-      state = 2;
-    } else if (!atEnd && MoveNumberFollows(text, i, n)) {
+    if (state == 2 && i != n && MoveNumberFollows(text, i, n)) {
       state = 0;
     } else {
-      startToken();
-      state = 1;
+      state = state == 1 ? 2 : 1;
+      tokenStart = i + 1;
     }
   }
 }

@@ -1,6 +1,7 @@
 // Is a king attacked, and is it mated. Both look at the board as it stands;
 // the mate test is shallow: it looks at piece placement only, ignoring pins,
 // en-passant captures of a checking pawn and stalemate.
+#include "rules/board_geometry.h"
 #include "rules/chess_game.h"
 
 namespace zenthor {
@@ -11,28 +12,24 @@ constexpr int kDiagonalSteps[4][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
 constexpr int kOrthogonalSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr int kKnightSteps[8][2] = {{2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
 constexpr int kKingSteps[8][2] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
-constexpr int kOrthogonalNeighbours[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-constexpr int kDiagonalNeighbours[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
 
 }  // namespace
 
 // The king of side: the cached square when it still holds that king, otherwise
 // the first king of side in board order. False when side has no king.
-bool ChessGame::FindKing(Colour side, int& rank, int& file) {
+bool ChessGame::FindKing(Colour side, int& index) {
   SquareRef& cache = kingCache_[side == White ? 0 : 1];
   if (cache.rank != 0) {
-    const Square& square = At(cache.rank, cache.file);
-    if (square.piece == King && square.colour == side) {
-      rank = cache.rank;
-      file = cache.file;
+    const int cached = SquareIndex(cache.rank, cache.file);
+    if (board_[cached].piece == King && board_[cached].colour == side) {
+      index = cached;
       return true;
     }
   }
-  for (int index = 0; index < 64; ++index) {
-    if (board_[index].piece == King && board_[index].colour == side) {
-      rank = index / 8 + 1;
-      file = index % 8 + 1;
-      cache = {static_cast<std::int16_t>(file), static_cast<std::int16_t>(rank)};
+  for (int i = 0; i < 64; ++i) {
+    if (board_[i].piece == King && board_[i].colour == side) {
+      index = i;
+      cache = {static_cast<std::int16_t>(i % 8 + 1), static_cast<std::int16_t>(i / 8 + 1)};
       return true;
     }
   }
@@ -43,60 +40,117 @@ bool ChessGame::IsKingAttacked(Colour side, bool collect) {
   attackers_.count = 0;
   bool found = false;
   const Colour enemy = Opponent(side);
-  int kingRank = 0;
-  int kingFile = 0;
-  if (!FindKing(side, kingRank, kingFile)) Fault("9---Logic Error", 999, 5019);
+  int king = 0;
+  if (!FindKing(side, king)) Fault("9---Logic Error", 999, 5019);
 
-  auto note = [&](const Square& square, int rank, int file) {
+  auto note = [&](int index) {
     found = true;
     if (collect && attackers_.count < kMaxAttackers) {
-      attackers_.entries[attackers_.count++] = {square.piece, static_cast<std::int16_t>(file),
-                                                static_cast<std::int16_t>(rank)};
-    }
-  };
-  auto rays = [&](const int (*steps)[2], PieceKind slider) {
-    for (int d = 0; d < 4; ++d) {
-      int rank = kingRank + steps[d][0];
-      int file = kingFile + steps[d][1];
-      for (; OnBoard(rank, file); rank += steps[d][0], file += steps[d][1]) {
-        const Square& square = At(rank, file);
-        if (square.piece == NoPiece) continue;
-        if (square.colour == enemy && (square.piece == Queen || square.piece == slider)) note(square, rank, file);
-        break;
-      }
+      attackers_.entries[attackers_.count++] = {board_[index].piece, static_cast<std::int16_t>(index % 8 + 1),
+                                                static_cast<std::int16_t>(index / 8 + 1)};
     }
   };
 
-  rays(kDiagonalSteps, Bishop);
-  if (found && !collect) return true;
-  rays(kOrthogonalSteps, Rook);
-  if (found && !collect) return true;
-  for (const auto& step : kOrthogonalNeighbours) {
-    const int rank = kingRank + step[0];
-    const int file = kingFile + step[1];
-    if (!OnBoard(rank, file)) continue;
-    const Square& square = At(rank, file);
-    if (square.piece == King && square.colour == enemy) note(square, rank, file);
+  // Rays: diagonals (queen or bishop), then orthogonals (queen or rook).
+  const auto& rays = kGeometry.rayLength[king];
+  for (int d = 0; d < 8; ++d) {
+    if (d == kFirstOrthogonal && found && !collect) return true;
+    const std::uint8_t slider = d < kFirstOrthogonal ? Bishop : Rook;
+    int index = king;
+    for (int k = rays[d]; k > 0; --k) {
+      index += kDirectionDelta[d];
+      const Square& square = board_[index];
+      if (square.piece == NoPiece) continue;
+      if (square.colour == enemy && (square.piece == Queen || square.piece == slider)) note(index);
+      break;
+    }
   }
   if (found && !collect) return true;
-  for (const auto& step : kDiagonalNeighbours) {
-    const int rank = kingRank + step[0];
-    const int file = kingFile + step[1];
-    if (!OnBoard(rank, file)) continue;
-    const Square& square = At(rank, file);
+
+  // The enemy king on an orthogonal neighbour.
+  for (int d = kFirstOrthogonal; d < 8; ++d) {
+    if (rays[d] == 0) continue;
+    const Square& square = board_[king + kDirectionDelta[d]];
+    if (square.piece == King && square.colour == enemy) note(king + kDirectionDelta[d]);
+  }
+  if (found && !collect) return true;
+
+  // The enemy king or a pawn on a diagonal neighbour, in the order (+1, +1),
+  // (-1, +1), (-1, -1), (+1, -1); a white pawn attacks upward, a black one down.
+  static constexpr int kDiagonalNeighbours[4] = {1, 2, 3, 0};
+  for (int d : kDiagonalNeighbours) {
+    if (rays[d] == 0) continue;
+    const int index = king + kDirectionDelta[d];
+    const Square& square = board_[index];
     if (square.colour != enemy) continue;
-    const bool pawnAttacks = square.piece == Pawn && ((enemy == White && step[0] == -1) || (enemy == Black && step[0] == 1));
-    if (square.piece == King || pawnAttacks) note(square, rank, file);
+    const bool pawnAttacks =
+        square.piece == Pawn && ((enemy == White && kDirectionRank[d] == -1) || (enemy == Black && kDirectionRank[d] == 1));
+    if (square.piece == King || pawnAttacks) note(index);
   }
   if (found && !collect) return true;
-  for (const auto& step : kKnightSteps) {
-    const int rank = kingRank + step[0];
-    const int file = kingFile + step[1];
-    if (!OnBoard(rank, file)) continue;
-    const Square& square = At(rank, file);
-    if (square.piece == Knight && square.colour == enemy) note(square, rank, file);
+
+  const auto& jumps = kGeometry.knightTargets[king];
+  for (int k = 0; k < kGeometry.knightCount[king]; ++k) {
+    const Square& square = board_[jumps[k]];
+    if (square.piece == Knight && square.colour == enemy) note(jumps[k]);
   }
   return found;
+}
+
+// True when the first piece on the line from king through the square through
+// is a queen, or a bishop (diagonal) or rook (orthogonal), of attacker.
+bool ChessGame::LineAttack(int king, int through, Colour attacker) const {
+  const int d = kGeometry.direction[king][through];
+  if (d < 0) return false;
+  int index = king;
+  for (int k = kGeometry.rayLength[king][d]; k > 0; --k) {
+    index += kDirectionDelta[d];
+    const Square& square = board_[index];
+    if (square.piece == NoPiece) continue;
+    const std::uint8_t slider = d < kFirstOrthogonal ? Bishop : Rook;
+    return square.colour == attacker && (square.piece == Queen || square.piece == slider);
+  }
+  return false;
+}
+
+// The same answer as IsKingAttacked for the mover's king after a move that
+// did not move the king, from a position where that king was not in check:
+// only a line through a square the move emptied can have opened.
+bool ChessGame::MoveLeavesKingAttacked(const int* vacated, int vacatedCount) {
+  const Colour side = static_cast<Colour>(current_.side);
+  int king = 0;
+  if (!FindKing(side, king)) Fault("9---Logic Error", 999, 5019);
+  for (int i = 0; i < vacatedCount; ++i) {
+    if (LineAttack(king, vacated[i], Opponent(side))) return true;
+  }
+  return false;
+}
+
+// The same answer as IsKingAttacked for the opponent's king after a move, in
+// a position where that king was not attacked before it: the attacker is a
+// piece that moved (changed[0] is the destination, then the castling rook's
+// square) or a slider behind a square the move emptied (the rest).
+bool ChessGame::MoveGivesCheck(const int* changed, int changedCount) {
+  const Colour side = static_cast<Colour>(current_.side);
+  int king = 0;
+  if (!FindKing(Opponent(side), king)) Fault("9---Logic Error", 999, 5019);
+  for (int i = 0; i < changedCount; ++i) {
+    if (LineAttack(king, changed[i], side)) return true;
+  }
+  const int to = changed[0];
+  const Square& moved = board_[to];
+  const int rankDistance = king / 8 - to / 8;
+  const int fileDistance = king % 8 - to % 8;
+  switch (moved.piece) {
+    case Knight:
+      return (rankDistance * rankDistance + fileDistance * fileDistance) == 5;
+    case Pawn:
+      return (fileDistance == 1 || fileDistance == -1) && rankDistance == (side == White ? 1 : -1);
+    case King:
+      return rankDistance >= -1 && rankDistance <= 1 && fileDistance >= -1 && fileDistance <= 1;
+    default:
+      return false;
+  }
 }
 
 // A ray from (rank, file) in one of the four steps is stopped by a piece of

@@ -28,6 +28,9 @@ void ChessGame::ResetGame() {
   castling_[0] = {};
   castling_[1] = {};
   board_.fill(Square{});
+  markerIndex_ = -1;
+  positionChecked_ = true;
+  inCheck_ = false;
   for (int file = 1; file <= 8; ++file) {
     At(2, file) = {Pawn, White, 0};
     At(7, file) = {Pawn, Black, 0};
@@ -46,6 +49,8 @@ void ChessGame::ExportBoard(Board& target, bool stripMarkers) const {
 
 void ChessGame::SetBoard(const Board& board) {
   board_ = board;
+  markerIndex_ = kMarkerUnknown;
+  positionChecked_ = false;
   kingCache_[0] = {};
   kingCache_[1] = {};
 }

@@ -143,7 +143,10 @@ class ChessGame {
   void CastlingRule();
 
   // Check and mate helpers.
-  bool FindKing(Colour side, int& rank, int& file);
+  bool FindKing(Colour side, int& index);
+  bool LineAttack(int king, int through, Colour attacker) const;
+  bool MoveLeavesKingAttacked(const int* vacated, int vacatedCount);
+  bool MoveGivesCheck(const int* changed, int changedCount);
   bool ReachesByLine(Colour side, int rank, int file, const int (*dirs)[2], PieceKind kind) const;
   bool ReachesByKnight(Colour side, int rank, int file) const;
   bool ReachesByPawnCapture(Colour side, int rank, int file) const;
@@ -163,6 +166,16 @@ class ChessGame {
   CastlingFlags castling_[2];
   MoveRecord current_;
   SquareRef kingCache_[2];
+  // The square carrying the en-passant marker: -1 none, kMarkerUnknown after
+  // SetBoard (the board is then searched for markers).
+  static constexpr int kMarkerUnknown = -2;
+  int markerIndex_ = -1;
+  // True while the position comes from the starting position through executed
+  // moves: then the side that has just moved is never in check, and
+  // inCheck_ tells whether the side to move is. Lets ExecuteMove look only at
+  // the lines a move opens or closes instead of every line to both kings.
+  bool positionChecked_ = true;
+  bool inCheck_ = false;
 };
 
 // The writers on a single record, for callers that keep a copy of a game's

@@ -26,8 +26,14 @@ std::uint8_t PieceOfLetter(char c) {
 
 bool ChessGame::ParseMoveText(std::string_view text) {
   text = text.substr(0, kMoveTextLength);
-  current_ = MoveRecord{};
-  current_.side = SideToMove();
+  // Field by field rather than from a temporary record, which would stall the
+  // processor on every move.
+  MoveRecord& r = current_;
+  r.fromFile = r.fromRank = r.toFile = r.toRank = 0;
+  r.code = r.piece = r.promotion = r.disambiguation = r.castling = 0;
+  r.capture = r.failed = r.check = r.mate = 0;
+  r.annotation = {' ', ' ', ' '};
+  r.side = SideToMove();
   auto fail = [this] {
     current_.failed = 1;
     current_.code = MoveUnreadable;

@@ -3,6 +3,7 @@
 // ambiguous move always lists its candidates in the same order.
 #include <cstdlib>
 
+#include "rules/board_geometry.h"
 #include "rules/chess_game.h"
 
 namespace zenthor {
@@ -10,8 +11,6 @@ namespace zenthor {
 namespace {
 
 constexpr int kKnightSteps[8][2] = {{2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
-constexpr int kDiagonalSteps[4][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
-constexpr int kOrthogonalSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 constexpr int kKingSteps[8][2] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
 
 std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
@@ -171,28 +170,27 @@ ChessGame::SearchResult ChessGame::LineSearch(PieceKind kind) {
   SquareRef found[kMaxCandidates];
   int count = 0;
   bool seen = false;
-  auto walk = [&](const int (*steps)[2]) {
-    for (int d = 0; d < 4; ++d) {
-      bool blocked = false;
-      int rank = current_.toRank + steps[d][0];
-      int file = current_.toFile + steps[d][1];
-      for (; OnBoard(rank, file); rank += steps[d][0], file += steps[d][1]) {
-        const Square& square = At(rank, file);
-        if (square.piece == NoPiece) continue;
-        if (square.piece == kind && square.colour == current_.side) {
-          seen = true;
-          if (!blocked) {
-            found[count++] = {I16(file), I16(rank)};
-            break;
-          }
-        } else {
-          blocked = true;
+  const int target = SquareIndex(current_.toRank, current_.toFile);
+  const int first = kind == Rook ? kFirstOrthogonal : kFirstDiagonal;
+  const int last = kind == Bishop ? kFirstOrthogonal : 8;
+  for (int d = first; d < last; ++d) {
+    bool blocked = false;
+    int index = target;
+    for (int k = kGeometry.rayLength[target][d]; k > 0; --k) {
+      index += kDirectionDelta[d];
+      const Square& square = board_[index];
+      if (square.piece == NoPiece) continue;
+      if (square.piece == kind && square.colour == current_.side) {
+        seen = true;
+        if (!blocked) {
+          found[count++] = {I16(index % 8 + 1), I16(index / 8 + 1)};
+          break;
         }
+      } else {
+        blocked = true;
       }
     }
-  };
-  if (kind == Bishop || kind == Queen) walk(kDiagonalSteps);
-  if (kind == Rook || kind == Queen) walk(kOrthogonalSteps);
+  }
   return SelectCandidate(found, count, seen, true);
 }
 
@@ -312,39 +310,86 @@ void ChessGame::CastlingRule() {
 void ChessGame::ExecuteMove() {
   MoveRecord& move = current_;
   const Colour side = static_cast<Colour>(move.side);
-  const Board saved = board_;
-  Square& target = At(move.toRank, move.toFile);
-  if (move.piece == Pawn && move.capture != 0 && target.epMarker != 0) {
-    const int behind = side == White ? move.toRank - 1 : move.toRank + 1;
-    At(behind, move.toFile) = Square{};
+
+  // Every square the move changes is noted with its old contents, so that a
+  // rejected move can be taken back exactly.
+  // (Field by field: copying whole three-byte squares through the stack
+  // stalls the processor on every move.)
+  int changedIndex[12];
+  std::uint8_t oldPiece[12];
+  std::uint8_t oldColour[12];
+  std::uint8_t oldMarker[12];
+  int changeCount = 0;
+  auto set = [&](int index, Square value) {
+    Square& square = board_[index];
+    changedIndex[changeCount] = index;
+    oldPiece[changeCount] = square.piece;
+    oldColour[changeCount] = square.colour;
+    oldMarker[changeCount] = square.epMarker;
+    ++changeCount;
+    square.piece = value.piece;
+    square.colour = value.colour;
+    square.epMarker = value.epMarker;
+  };
+  const int savedMarker = markerIndex_;
+
+  const int to = SquareIndex(move.toRank, move.toFile);
+  const int from = SquareIndex(move.fromRank, move.fromFile);
+  const int forward = side == White ? 8 : -8;
+  int takenEnPassant = -1;
+  if (move.piece == Pawn && move.capture != 0 && board_[to].epMarker != 0) {
+    takenEnPassant = to - forward;  // the pawn that stepped past the destination
+    set(takenEnPassant, {NoPiece, NoColour, board_[takenEnPassant].epMarker});
   }
-  for (Square& square : board_) {
-    if (square.epMarker != 0) square = Square{};
+  // The marker of the previous move goes.
+  if (markerIndex_ == kMarkerUnknown) {
+    for (int index = 0; index < 64; ++index) {
+      if (board_[index].epMarker != 0) set(index, {board_[index].piece, NoColour, 0});
+    }
+  } else if (markerIndex_ >= 0 && board_[markerIndex_].epMarker != 0) {
+    set(markerIndex_, {board_[markerIndex_].piece, NoColour, 0});
   }
-  Square& from = At(move.fromRank, move.fromFile);
-  target = from;
-  from = Square{};
+  markerIndex_ = -1;
+
+  set(to, board_[from]);
+  set(from, {NoPiece, NoColour, board_[from].epMarker});
   if (move.piece == Castling) {
-    const int home = move.toRank;
-    const int cornerFile = move.castling == 1 ? 8 : 1;
-    At(home, move.castling == 1 ? 6 : 4) = At(home, cornerFile);
-    At(home, cornerFile) = Square{};
+    const int home = (move.toRank - 1) * 8;
+    const int corner = home + (move.castling == 1 ? 7 : 0);
+    const int rookTo = home + (move.castling == 1 ? 5 : 3);
+    set(rookTo, board_[corner]);
+    set(corner, {NoPiece, NoColour, board_[corner].epMarker});
   }
   if (move.piece == Pawn) {
-    if (std::abs(move.toRank - move.fromRank) == 2) {
-      Square& passed = At(side == White ? move.fromRank + 1 : move.fromRank - 1, move.fromFile);
-      passed.colour = side;
-      passed.epMarker = 1;
+    if (to - from == 2 * forward) {
+      const int passed = from + forward;
+      set(passed, {board_[passed].piece, side, 1});
+      markerIndex_ = passed;
     }
-    if (move.promotion != NoPiece) target.piece = move.promotion;
+    if (move.promotion != NoPiece) set(to, {move.promotion, board_[to].colour, board_[to].epMarker});
   }
 
+  // Squares the move changed: the destination and the castling rook's new
+  // square first, then the squares it emptied.
+  int changed[5] = {to, -1, -1, -1, -1};
+  int changedCount = 1;
+  if (move.piece == Castling) changed[changedCount++] = SquareIndex(move.toRank, move.castling == 1 ? 6 : 4);
+  const int firstVacated = changedCount;
+  changed[changedCount++] = from;
+  if (takenEnPassant >= 0) changed[changedCount++] = takenEnPassant;
+  if (move.piece == Castling) changed[changedCount++] = SquareIndex(move.toRank, move.castling == 1 ? 8 : 1);
+
   const Colour enemy = Opponent(side);
+  const bool kingMoved = move.piece == King || move.piece == Castling;
+  const bool ownAttacked = (positionChecked_ && !inCheck_ && !kingMoved)
+                               ? MoveLeavesKingAttacked(changed + firstVacated, changedCount - firstVacated)
+                               : IsKingAttacked(side);
   std::uint8_t code = MoveOk;
-  if (IsKingAttacked(side)) {
+  bool checks = false;
+  if (ownAttacked) {
     code = KingLeftAttacked;
   } else {
-    const bool checks = IsKingAttacked(enemy);
+    checks = positionChecked_ ? MoveGivesCheck(changed, changedCount) : IsKingAttacked(enemy);
     if (checks && move.check == 0) {
       code = CheckNotMarked;
     } else if (!checks && move.check != 0) {
@@ -357,11 +402,20 @@ void ChessGame::ExecuteMove() {
   }
   if (code != MoveOk) {
     SetFailure(code);
-    board_ = saved;
+    while (changeCount > 0) {
+      --changeCount;
+      Square& square = board_[changedIndex[changeCount]];
+      square.piece = oldPiece[changeCount];
+      square.colour = oldColour[changeCount];
+      square.epMarker = oldMarker[changeCount];
+    }
+    markerIndex_ = savedMarker;
     return;
   }
 
   ++halfMovesPlayed_;
+  inCheck_ = checks;
+  if (kingMoved) kingCache_[side == White ? 0 : 1] = {move.toFile, move.toRank};
   CastlingFlags& flags = castling_[side == White ? 0 : 1];
   const int home = side == White ? 1 : 8;
   if (move.piece == Castling) {

@@ -1,0 +1,67 @@
+// Fixed tables of the board's geometry, so that the searches walk rays and
+// knight jumps by square index without testing the board's edges.
+//
+// Directions are numbered in the order the rules examine them: the diagonals
+// (rank, file) (+1, -1), (+1, +1), (-1, +1), (-1, -1), then the orthogonals
+// (+1, 0), (0, +1), (-1, 0), (0, -1). Square indices are those of the Board,
+// (rank - 1) * 8 + (file - 1).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/chess_types.h"
+
+namespace zenthor {
+
+inline constexpr int kDirectionRank[8] = {1, 1, -1, -1, 1, 0, -1, 0};
+inline constexpr int kDirectionFile[8] = {-1, 1, 1, -1, 0, 1, 0, -1};
+inline constexpr int kDirectionDelta[8] = {7, 9, -7, -9, 8, 1, -8, -1};
+inline constexpr int kFirstDiagonal = 0;
+inline constexpr int kFirstOrthogonal = 4;
+
+// Knight jumps (rank, file) in the order the rules examine them.
+inline constexpr int kKnightRank[8] = {2, 1, -1, -2, -2, -1, 1, 2};
+inline constexpr int kKnightFile[8] = {1, 2, 2, 1, -1, -2, -2, -1};
+
+struct BoardGeometry {
+  // Squares from a square to the board's edge in each direction.
+  std::array<std::array<std::uint8_t, 8>, 64> rayLength{};
+  // The squares a knight jumps to from a square, in the rules' order.
+  std::array<std::array<std::int8_t, 8>, 64> knightTargets{};
+  std::array<std::uint8_t, 64> knightCount{};
+  // The direction leading from one square to another on the same rank, file
+  // or diagonal; -1 when they share none (or are the same square).
+  std::array<std::array<std::int8_t, 64>, 64> direction{};
+};
+
+constexpr BoardGeometry MakeBoardGeometry() {
+  BoardGeometry g;
+  for (int index = 0; index < 64; ++index) {
+    const int rank = index / 8 + 1;
+    const int file = index % 8 + 1;
+    for (int d = 0; d < 8; ++d) {
+      int length = 0;
+      while (OnBoard(rank + (length + 1) * kDirectionRank[d], file + (length + 1) * kDirectionFile[d])) ++length;
+      g.rayLength[index][d] = static_cast<std::uint8_t>(length);
+    }
+    int count = 0;
+    for (int k = 0; k < 8; ++k) {
+      const int r = rank + kKnightRank[k];
+      const int f = file + kKnightFile[k];
+      if (OnBoard(r, f)) g.knightTargets[index][count++] = static_cast<std::int8_t>(SquareIndex(r, f));
+    }
+    g.knightCount[index] = static_cast<std::uint8_t>(count);
+    for (int other = 0; other < 64; ++other) g.direction[index][other] = -1;
+    for (int d = 0; d < 8; ++d) {
+      for (int k = 1; k <= g.rayLength[index][d]; ++k) {
+        g.direction[index][index + k * kDirectionDelta[d]] = static_cast<std::int8_t>(d);
+      }
+    }
+  }
+  return g;
+}
+
+inline constexpr BoardGeometry kGeometry = MakeBoardGeometry();
+
+}  // namespace zenthor
