@@ -118,7 +118,7 @@ bool TextFileReader::SkipPending() {
   return true;
 }
 
-bool TextFileReader::HasChar() {
+bool TextFileReader::HasCharSlow() {
   if (textDone_ || !SkipPending()) return false;
   if (pos_ == end_ && !Refill()) return false;
   if (buffer_[pos_] == kCtrlZ) {
@@ -127,8 +127,6 @@ bool TextFileReader::HasChar() {
   }
   return true;
 }
-
-bool TextFileReader::AtEnd() { return !HasChar(); }
 
 bool TextFileReader::NextLine(std::string_view& line) {
   line = {};

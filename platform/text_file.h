@@ -36,7 +36,7 @@ class TextFileReader {
   std::size_t Size() const { return size_; }
 
   // True when no character is left before the end of the text.
-  bool AtEnd();
+  bool AtEnd() { return !HasChar(); }
 
   // The next line, without its line end, at most kMaxTextLine characters (a 0
   // byte reads as a blank). The view points into the reader's buffer and
@@ -51,7 +51,12 @@ class TextFileReader {
 
  private:
   bool Refill();        // keeps the unread rest and reads more after it; false when nothing came
-  bool HasChar();       // a character of the text is at pos_ (after skipping what is pending)
+  // A character of the text is at pos_ (after skipping what is pending).
+  bool HasChar() {
+    if (!skipLf_ && !skipLine_ && pos_ < end_ && buffer_[pos_] != '\x1a') return true;
+    return HasCharSlow();
+  }
+  bool HasCharSlow();
   bool SkipPending();   // drops the LF of a CR LF split by a refill and the rest of an overlong line
 
   int fd_ = -1;
