@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "interpreter/replay.h"
 #include "interpreter/replay_services.h"
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A stored game text never holds a 0 byte.
   zenthor::GameEntry entry;
-  entry.text.assign(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  entry.text.assign(bytes.substr(0, bytes.find('\0')));
   entry.moveStart = 0;
   entry.moveLength = static_cast<std::int16_t>(entry.text.size());
 
