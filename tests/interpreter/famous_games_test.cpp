@@ -77,6 +77,36 @@ TEST_P(FamousGames, StrictAndSloppyReachTheSamePositionsAndMoves) {
 
 INSTANTIATE_TEST_SUITE_P(Games, FamousGames, ::testing::ValuesIn(testing::FamousGames()));
 
+// The model looks for checks only on the lines a move changes while the
+// position comes from its own moves; a position put on the board directly
+// makes it test every line. Both must agree on every move of every game.
+TEST(FamousGames, ChecksFoundOnChangedLinesAgreeWithFullTests) {
+  ErrorReporter reporter;
+  ChessGame fast(reporter);
+  ChessGame full(reporter);
+  for (const FamousGame& famous : testing::FamousGames()) {
+    for (const char* moveText : {famous.strict, famous.sloppy}) {
+      auto table = std::make_unique<TokenTable>();
+      TokenizeMoveText(*table, testing::MakeEntry(moveText), MaxHalfMoves);
+      fast.ResetGame();
+      full.ResetGame();
+      for (int i = 1; i <= table->count; ++i) {
+        Board board;
+        full.ExportBoard(board, false);
+        full.SetBoard(board);
+        ASSERT_TRUE(ApplyToken(fast, *table, i)) << famous.name << " " << i;
+        ASSERT_TRUE(ApplyToken(full, *table, i)) << famous.name << " " << i;
+        EXPECT_EQ(fast.WriteSan(i).str(), full.WriteSan(i).str()) << famous.name << " " << i;
+      }
+      Board a;
+      Board b;
+      fast.ExportBoard(a, false);
+      full.ExportBoard(b, false);
+      EXPECT_EQ(a, b) << famous.name;
+    }
+  }
+}
+
 TEST(FamousGames, MateIsStoredWithTwoPlusSigns) {
   ErrorReporter reporter;
   ChessGame game(reporter);

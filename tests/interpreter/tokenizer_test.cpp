@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{"1.e4", {"e4"}}, TokenCase{"", {}},
                       // Runs of blanks (never in stored text) count as one blank.
                       TokenCase{"1.e4  e5   2.Nf3 Nc6", {"e4", "e5", "Nf3", "Nc6"}},
-                      TokenCase{"1.e4 e5  2.Nf3", {"e4", "e5", "Nf3"}}));
+                      TokenCase{"1.e4 e5  2.Nf3", {"e4", "e5", "Nf3"}},
+                      // A blank before the first move number starts a token, as in
+                      // '1 e4 e5' read from its blank on.
+                      TokenCase{" e4 e5 2 Nf3", {"e4", "e5", "Nf3"}}));
 
 TEST(Tokenizer, StopsAtTheLimit) {
   std::string text;
