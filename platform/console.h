@@ -14,6 +14,11 @@
 
 namespace zenthor::platform {
 
+// Makes sure standard input, output and error are open (on /dev/null when
+// the program was started without them), so that no file or connection the
+// program opens later takes their place and is read as typed input.
+void ConsoleOpen();
+
 // Writes text as it is; a line end is "\n".
 void ConsoleWrite(std::string_view text);
 void ConsoleWriteLine(std::string_view text = {});
