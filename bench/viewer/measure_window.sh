@@ -19,14 +19,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-for n in $(seq 151 199); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-  break
-done
+source "$(dirname "$0")/../../tools/virtual_display.sh"
+start_virtual_display 151 199 || { echo "no virtual display could be started"; exit 1; }
 export ZENTHOR_INI=$work/win.ini ZENTHOR_VIEWER=window MORVANE_TRACE=1
 mkfifo "$work/in"
 exec 3<>"$work/in"

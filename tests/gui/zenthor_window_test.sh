@@ -11,12 +11,8 @@ set -u
 zenthor=$(realpath "$1")
 collection=$(realpath "$2")
 
-for tool in Xvfb xdotool xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (Debian packages xvfb xdotool x11-utils)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../../tools/virtual_display.sh"
+require_window_tools
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -30,16 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 201 250); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-  xwininfo -root >/dev/null 2>&1 && break
-  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
-done
-[[ -n $xvfb_pid ]] || { echo "FAIL: no virtual display could be started"; exit 1; }
+start_virtual_display 201 250 || { echo "FAIL: no virtual display could be started"; exit 1; }
 
 unset ZENTHOR_VIEWER
 export ZENTHOR_INI=$work/win.ini MORVANE_TRACE=1 ZENTHOR_EDITOR=/nonexistent/editor
