@@ -10,6 +10,9 @@ namespace {
 // Room for a full game text, the longest line and its CR.
 constexpr std::size_t kGatherCapacity = MaxGameText + platform::kMaxTextLine + 2 + kStoredLineSlack;
 
+// The lines come from the file's buffer, which has room to read past them.
+static_assert(platform::kLineReadSlack >= kStoredLineReadAhead);
+
 }  // namespace
 
 GameReader::GameReader(platform::TextFileReader& file)
@@ -29,7 +32,7 @@ ReadOutcome GameReader::ReadOneGame() {
     ++lineCount_;
     const TerminatorForm* terminator = FindTerminatorRaw(line);
     const std::size_t lineStart = gatheredLength_;
-    countedLength += AppendStoredLine(line, gathered, gatheredLength_);
+    countedLength += AppendStoredLineReadAhead(line, gathered, gatheredLength_);
     const bool ended = file_.AtEnd();
     if (gatheredLength_ == lineStart && !ended) continue;  // blank lines neither stay nor break a game
 

@@ -17,6 +17,13 @@ inline constexpr std::size_t kStoredLineSlack = 16;
 // line.size() + kStoredLineSlack more bytes.
 std::size_t AppendStoredLine(std::string_view line, char* out, std::size_t& outLength);
 
+// Bytes after the line that AppendStoredLineReadAhead may read.
+inline constexpr std::size_t kStoredLineReadAhead = 16;
+
+// The same, for a line followed by at least kStoredLineReadAhead readable
+// bytes (as a text file reader's lines are): a little faster.
+std::size_t AppendStoredLineReadAhead(std::string_view line, char* out, std::size_t& outLength);
+
 // The same, one character at a time (the reference for the above).
 std::size_t AppendStoredLineScalar(std::string_view line, char* out, std::size_t& outLength);
 

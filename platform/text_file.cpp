@@ -17,25 +17,26 @@ namespace zenthor::platform {
 
 namespace {
 
+bool EndsLine(char c) { return c == '\n' || c == '\r' || c == 26 || c == '\0'; }
+
 // Offset of the first LF, CR, Ctrl-Z or 0 byte in data[from, to), or to.
 std::size_t FindLineSpecial(const char* data, std::size_t from, std::size_t to) {
   std::size_t i = from;
 #if defined(__SSE2__)
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i cr = _mm_set1_epi8('\r');
+  // One test finds every byte from 0 to 26; the few of them that end no line
+  // (tabs, other control characters) are passed over one by one.
   const __m128i ctrlZ = _mm_set1_epi8(26);
-  const __m128i zero = _mm_setzero_si128();
   for (; i + 16 <= to; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
-                                      _mm_or_si128(_mm_cmpeq_epi8(v, ctrlZ), _mm_cmpeq_epi8(v, zero)));
-    const int mask = _mm_movemask_epi8(hits);
-    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, ctrlZ), v)));
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+      if (EndsLine(data[at])) return at;
+    }
   }
 #endif
   for (; i < to; ++i) {
-    const char c = data[i];
-    if (c == '\n' || c == '\r' || c == 26 || c == '\0') return i;
+    if (EndsLine(data[i])) return i;
   }
   return to;
 }
@@ -78,14 +79,16 @@ void TextFileReader::Close() {
 
 bool TextFileReader::Refill() {
   if (fd_ < 0 || fileDone_) return false;
-  if (buffer_.empty()) buffer_.resize(kReadBlock + kMaxTextLine);
+  // Room for a block after the longest unread rest, and the bytes after the
+  // text that a line's reader may look at.
+  if (buffer_.empty()) buffer_.resize(kReadBlock + kMaxTextLine + kLineReadSlack);
   // The unread rest (at most one partial line) moves to the front.
   const std::size_t rest = end_ - pos_;
   if (pos_ > 0 && rest > 0) std::memmove(buffer_.data(), buffer_.data() + pos_, rest);
   pos_ = 0;
   end_ = rest;
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - kLineReadSlack - end_);
     if (got > 0) {
       end_ += static_cast<std::size_t>(got);
       return true;
@@ -145,7 +148,15 @@ bool TextFileReader::NextLine(std::string_view& line) {
       pos_ = stop;
       const char c = data[stop];
       if (c != kCtrlZ) ++pos_;
-      if (c == '\r') skipLf_ = true;
+      if (c == '\r') {
+        // The LF of a CR LF pair goes with it now, unless the buffer ends
+        // between the two.
+        if (pos_ < end_) {
+          if (data[pos_] == '\n') ++pos_;
+        } else {
+          skipLf_ = true;
+        }
+      }
       return true;
     }
     if (limit - pos_ >= kMaxTextLine) {  // an overlong line: its start, the rest dropped

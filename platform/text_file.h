@@ -20,6 +20,11 @@ namespace zenthor::platform {
 // Longest line a reader hands out; the rest of a longer line is dropped.
 inline constexpr std::size_t kMaxTextLine = 65534;
 
+// Bytes after every line handed out by NextLine that may be read (not
+// written): they lie in the reader's buffer, their values are of no meaning.
+// They let a line be scanned in whole blocks.
+inline constexpr std::size_t kLineReadSlack = 16;
+
 class TextFileReader {
  public:
   TextFileReader() = default;
@@ -40,8 +45,9 @@ class TextFileReader {
 
   // The next line, without its line end, at most kMaxTextLine characters (a 0
   // byte reads as a blank). The view points into the reader's buffer and
-  // stays valid until the next call of NextLine, ReadLine or AtEnd. False,
-  // with an empty view, when the text had ended.
+  // stays valid until the next call of NextLine, ReadLine or AtEnd; the
+  // kLineReadSlack bytes after it may be read too. False, with an empty view,
+  // when the text had ended.
   bool NextLine(std::string_view& line);
 
   // The same, copied into line.

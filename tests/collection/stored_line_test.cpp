@@ -40,6 +40,10 @@ TEST(StoredLineTest, CollapsesBlanksAndDropsThoseNextToPeriods) {
     EXPECT_EQ(collapsed, c.collapsed) << c.line;
     EXPECT_EQ(Stored(c.line, AppendStoredLineScalar, collapsed), c.stored) << c.line;
     EXPECT_EQ(collapsed, c.collapsed) << c.line;
+    const std::string padded = std::string(c.line) + std::string(kStoredLineReadAhead, '.');
+    EXPECT_EQ(Stored(std::string_view(padded).substr(0, padded.size() - kStoredLineReadAhead),
+                     AppendStoredLineReadAhead, collapsed), c.stored) << c.line;
+    EXPECT_EQ(collapsed, c.collapsed) << c.line;
   }
 }
 
@@ -58,7 +62,13 @@ TEST(StoredLineTest, FastPassAgreesWithTheReference) {
     }
     std::size_t fast = 0;
     std::size_t reference = 0;
-    ASSERT_EQ(Stored(line, AppendStoredLine, fast), Stored(line, AppendStoredLineScalar, reference)) << line;
+    const std::string expected = Stored(line, AppendStoredLineScalar, reference);
+    ASSERT_EQ(Stored(line, AppendStoredLine, fast), expected) << line;
+    ASSERT_EQ(fast, reference) << line;
+    // Read ahead into bytes that could be taken for blanks, tabs or periods.
+    std::string padded = line + std::string(kStoredLineReadAhead, alphabet[rng() % alphabet.size()]);
+    ASSERT_EQ(Stored(std::string_view(padded).substr(0, line.size()), AppendStoredLineReadAhead, fast), expected)
+        << line;
     ASSERT_EQ(fast, reference) << line;
   }
 }
