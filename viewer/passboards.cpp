@@ -4,31 +4,17 @@
 #include <cstdlib>
 
 #include "platform/console.h"
-#include "platform/settings.h"
-#include "viewer/bitmap_resources.h"
 #include "viewer/boardlist.h"
 #include "viewer/decoded_board.h"
 #include "viewer/text_viewer.h"
 #include "viewer/tracer.h"
 #include "viewer/viewer_board.h"
 #include "viewer/viewer_mode.h"
-#include "viewer/viewer_window.h"
+#include "viewer/window_loader.h"
 
 #define MORVANE_EXPORT extern "C" __attribute__((visibility("default")))
 
 using namespace zenthor::viewer;
-
-namespace {
-
-void ShowInWindow(ViewerBoard& board, const Tracer& trace) {
-  const std::string settingsFile = zenthor::platform::SettingsFilePath();
-  const ViewerBitmaps bitmaps = LoadViewerBitmaps();
-  const WindowOutcome outcome = RunViewerWindow(board, bitmaps, ReadWindowPosition(settingsFile), trace);
-  // Only a close by the user's "OK" keeps the place the window was moved to.
-  if (outcome.reason == CloseReason::kOk) SaveWindowPosition(settingsFile, outcome.position);
-}
-
-}  // namespace
 
 MORVANE_EXPORT std::int16_t PASSBOARDS(const void* list) {
   // A list that is missing, or whose last index lies outside its room for
@@ -38,7 +24,13 @@ MORVANE_EXPORT std::int16_t PASSBOARDS(const void* list) {
   // while the board is shown.
   zenthor::platform::ConsoleFlush();
   const Tracer trace = Tracer::FromEnvironment();
-  const ViewerMode mode = ChooseViewerMode(std::getenv("ZENTHOR_VIEWER"), DisplayOpens);
+  // The window module is loaded only when a window may be wanted; without it
+  // the board is shown in the terminal.
+  const WindowModule* window = nullptr;
+  const ViewerMode mode = ChooseViewerMode(std::getenv("ZENTHOR_VIEWER"), [&] {
+    window = LoadWindowModule(trace);
+    return window != nullptr && window->displayOpens();
+  });
   trace(std::string("mode ") + ViewerModeName(mode));
   if (mode == ViewerMode::kNone) return 1;
 
@@ -47,7 +39,7 @@ MORVANE_EXPORT std::int16_t PASSBOARDS(const void* list) {
   if (mode == ViewerMode::kText) {
     RunTextViewer(board, trace);
   } else {
-    ShowInWindow(board, trace);
+    window->showBoard(board, trace);
   }
   return 1;
 }

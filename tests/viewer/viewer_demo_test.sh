@@ -3,9 +3,10 @@
 # (ZENTHOR_VIEWER=text, or no display) and nothing at all (none), run through
 # viewer_demo with typed lines and compared with the exact expected output.
 #
-#   viewer_demo_test.sh VIEWER_DEMO
+#   viewer_demo_test.sh VIEWER_DEMO LIBMORVANE
 set -u
 demo=$1
+library=$2
 unset MORVANE_TRACE
 export ZENTHOR_INI=/nonexistent/zenthor-test/win.ini  # nothing may be written here
 failures=0
@@ -102,6 +103,23 @@ check "text without a display: one board" "$expected" env -u ZENTHOR_VIEWER -u D
 input=$'\n'
 printf '%s\n%sPASSBOARDS returned 1' "$board11" "$prompt" >"$expected"
 check "window without a display: terminal" "$expected" env ZENTHOR_VIEWER=window DISPLAY=:9999 "$demo"
+
+# Without its window module beside it (a copy of the library alone), the
+# library shows the board in the terminal, whatever was asked for.
+lone=$(mktemp -d)
+trap 'rm -f "$expected"; rm -rf "$lone"' EXIT
+cp "$library" "$lone/"
+input=$'\n'
+printf '%s\n%sPASSBOARDS returned 1' "$board11" "$prompt" >"$expected"
+check "window module missing: terminal" "$expected" env ZENTHOR_VIEWER=window LD_LIBRARY_PATH="$lone" "$demo"
+trace=$(printf '\n' | env ZENTHOR_VIEWER=window MORVANE_TRACE=1 LD_LIBRARY_PATH="$lone" "$demo" 2>&1 >/dev/null)
+if [[ $trace == *"window module not loaded"*"mode text"* ]]; then
+  echo "ok: window module missing: traced"
+else
+  echo "FAIL: window module missing: trace was"
+  printf '%s\n' "$trace"
+  failures=$((failures + 1))
+fi
 
 # none: nothing shown, nothing read, 1 at once; the typed lines stay for the
 # caller.
