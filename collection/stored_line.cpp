@@ -7,11 +7,29 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(ZENTHOR_STORED_LINE_AVX2)
+#include "collection/stored_line_avx2.h"
+#endif
+
 namespace zenthor {
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The line's characters from its first to its last that is no blank or tab.
+struct Trimmed {
+  std::size_t start;
+  std::size_t end;
+};
+
+[[maybe_unused]] Trimmed TrimBlanks(std::string_view line) {
+  std::size_t start = 0;
+  std::size_t end = line.size();
+  while (start < end && IsBlank(line[start])) ++start;
+  while (end > start && IsBlank(line[end - 1])) --end;
+  return {start, end};
+}
 
 }  // namespace
 
@@ -90,10 +108,7 @@ struct BlockState {
 // the line may be read, so that its last block is loaded whole too.
 [[gnu::always_inline]] inline std::size_t AppendStoredLineBlocks(std::string_view line, char* out, std::size_t& outLength, bool readAhead) {
   const char* in = line.data();
-  std::size_t start = 0;
-  std::size_t end = line.size();
-  while (start < end && IsBlank(in[start])) ++start;
-  while (end > start && IsBlank(in[end - 1])) --end;
+  const auto [start, end] = TrimBlanks(line);
   BlockState state{outLength};
   std::size_t i = start;
   for (; i + 16 <= end; i += 16) {
@@ -127,6 +142,13 @@ std::size_t AppendStoredLine(std::string_view line, char* out, std::size_t& outL
 }
 
 std::size_t AppendStoredLineReadAhead(std::string_view line, char* out, std::size_t& outLength) {
+#if defined(ZENTHOR_STORED_LINE_AVX2)
+  if (__builtin_cpu_supports("avx2")) {
+    const auto [start, end] = TrimBlanks(line);
+    if (AppendStoredBlocksAvx2(line.data(), start, end, out, outLength)) return end - start;
+    return AppendStoredLineScalar(line, out, outLength);
+  }
+#endif
   return AppendStoredLineBlocks(line, out, outLength, true);
 }
 

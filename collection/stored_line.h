@@ -8,7 +8,7 @@
 namespace zenthor {
 
 // Bytes of room AppendStoredLine may write beyond the text it appends.
-inline constexpr std::size_t kStoredLineSlack = 16;
+inline constexpr std::size_t kStoredLineSlack = 32;
 
 // Appends line to out[outLength...] in its stored form: tabs become blanks,
 // leading and trailing blanks go, runs of blanks become one, and blanks next
@@ -18,7 +18,7 @@ inline constexpr std::size_t kStoredLineSlack = 16;
 std::size_t AppendStoredLine(std::string_view line, char* out, std::size_t& outLength);
 
 // Bytes after the line that AppendStoredLineReadAhead may read.
-inline constexpr std::size_t kStoredLineReadAhead = 16;
+inline constexpr std::size_t kStoredLineReadAhead = 32;
 
 // The same, for a line followed by at least kStoredLineReadAhead readable
 // bytes (as a text file reader's lines are): a little faster.

@@ -13,6 +13,10 @@
 
 #include "platform/io_result.h"
 
+#if defined(ZENTHOR_TEXT_FILE_AVX2)
+#include "platform/text_file_avx2.h"
+#endif
+
 namespace zenthor::platform {
 
 namespace {
@@ -21,6 +25,9 @@ bool EndsLine(char c) { return c == '\n' || c == '\r' || c == 26 || c == '\0'; }
 
 // Offset of the first LF, CR, Ctrl-Z or 0 byte in data[from, to), or to.
 std::size_t FindLineSpecial(const char* data, std::size_t from, std::size_t to) {
+#if defined(ZENTHOR_TEXT_FILE_AVX2)
+  if (__builtin_cpu_supports("avx2")) return FindLineSpecialAvx2(data, from, to);
+#endif
   std::size_t i = from;
 #if defined(__SSE2__)
   // One test finds every byte from 0 to 26; the few of them that end no line

@@ -23,7 +23,7 @@ inline constexpr std::size_t kMaxTextLine = 65534;
 // Bytes after every line handed out by NextLine that may be read (not
 // written): they lie in the reader's buffer, their values are of no meaning.
 // They let a line be scanned in whole blocks.
-inline constexpr std::size_t kLineReadSlack = 16;
+inline constexpr std::size_t kLineReadSlack = 32;
 
 class TextFileReader {
  public:
