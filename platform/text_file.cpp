@@ -49,6 +49,8 @@ std::size_t FindLineSpecial(const char* data, std::size_t from, std::size_t to) 
 }
 
 constexpr std::size_t kReadBlock = std::size_t{1} << 20;
+// Regular files from this size on are mapped rather than read in blocks.
+constexpr std::size_t kMapFrom = std::size_t{4} << 20;
 constexpr char kCtrlZ = 26;
 
 }  // namespace
@@ -73,14 +75,30 @@ bool TextFileReader::Open(const std::string& name) {
   size_ = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
   fileDone_ = textDone_ = skipLf_ = skipLine_ = false;
   pos_ = end_ = 0;
+  nextStep_ = kNoStep;
+  // A large file is taken whole from the mapping, which has no more blocks;
+  // when it cannot be mapped it is read in blocks.
+  if (size_ >= kMapFrom && map_.Map(fd_, size_, kLineReadSlack)) {
+    data_ = map_.data();
+    end_ = size_;
+    fileDone_ = true;
+    nextStep_ = map_.nextStep();
+  }
   return true;
+}
+
+void TextFileReader::StepMap() {
+  map_.Reached(pos_);
+  nextStep_ = map_.nextStep();
 }
 
 void TextFileReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  map_.Unmap();
   buffer_.clear();
   buffer_.shrink_to_fit();
+  data_ = nullptr;
   pos_ = end_ = 0;
 }
 
@@ -88,14 +106,17 @@ bool TextFileReader::Refill() {
   if (fd_ < 0 || fileDone_) return false;
   // Room for a block after the longest unread rest, and the bytes after the
   // text that a line's reader may look at.
-  if (buffer_.empty()) buffer_.resize(kReadBlock + kMaxTextLine + kLineReadSlack);
+  if (buffer_.empty()) {
+    buffer_.resize(kReadBlock + kMaxTextLine + kLineReadSlack);
+    data_ = buffer_.data();
+  }
   // The unread rest (at most one partial line) moves to the front.
   const std::size_t rest = end_ - pos_;
-  if (pos_ > 0 && rest > 0) std::memmove(buffer_.data(), buffer_.data() + pos_, rest);
+  if (pos_ > 0 && rest > 0) std::memmove(data_, data_ + pos_, rest);
   pos_ = 0;
   end_ = rest;
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - kLineReadSlack - end_);
+    const ssize_t got = ::read(fd_, data_ + end_, buffer_.size() - kLineReadSlack - end_);
     if (got > 0) {
       end_ += static_cast<std::size_t>(got);
       return true;
@@ -110,7 +131,7 @@ bool TextFileReader::Refill() {
 bool TextFileReader::SkipPending() {
   while (skipLine_) {
     if (pos_ == end_ && !Refill()) return false;
-    const char* data = buffer_.data();
+    const char* data = data_;
     std::size_t at = pos_;
     while (at < end_ && data[at] != '\n' && data[at] != '\r' && data[at] != kCtrlZ) ++at;
     pos_ = at;
@@ -123,7 +144,7 @@ bool TextFileReader::SkipPending() {
   if (skipLf_) {
     if (pos_ == end_ && !Refill()) return false;
     skipLf_ = false;
-    if (buffer_[pos_] == '\n') ++pos_;
+    if (data_[pos_] == '\n') ++pos_;
   }
   return true;
 }
@@ -131,7 +152,7 @@ bool TextFileReader::SkipPending() {
 bool TextFileReader::HasCharSlow() {
   if (textDone_ || !SkipPending()) return false;
   if (pos_ == end_ && !Refill()) return false;
-  if (buffer_[pos_] == kCtrlZ) {
+  if (data_[pos_] == kCtrlZ) {
     textDone_ = true;
     return false;
   }
@@ -140,10 +161,11 @@ bool TextFileReader::HasCharSlow() {
 
 bool TextFileReader::NextLine(std::string_view& line) {
   line = {};
+  if (pos_ >= nextStep_) StepMap();
   if (!HasChar()) return false;
   std::size_t scanned = pos_;  // everything from pos_ to here holds no line end
   for (;;) {
-    char* data = buffer_.data();
+    char* data = data_;
     const std::size_t limit = std::min(end_, pos_ + kMaxTextLine);
     std::size_t stop = FindLineSpecial(data, scanned, limit);
     while (stop < limit && data[stop] == '\0') {  // a 0 byte reads as a blank
@@ -174,7 +196,7 @@ bool TextFileReader::NextLine(std::string_view& line) {
     }
     scanned = limit - pos_;
     if (!Refill()) {  // the file ends without a line end
-      line = std::string_view(buffer_.data() + pos_, end_ - pos_);
+      line = std::string_view(data_ + pos_, end_ - pos_);
       pos_ = end_;
       return true;
     }

@@ -1,8 +1,9 @@
 // Text files as the program reads and writes them.
 //
 // Reading accepts DOS and Unix text alike: a line ends at LF, CR LF or a lone
-// CR, and the text ends at the end of the file or at the first Ctrl-Z. The
-// file is read in large blocks; lines are handed out one at a time.
+// CR, and the text ends at the end of the file or at the first Ctrl-Z. A
+// small file is read in large blocks, a large one is mapped into memory;
+// lines are handed out one at a time.
 //
 // Writing always uses CR LF line ends. Each file keeps the result of its last
 // failed operation (0 when all went well) until the caller takes it, so that
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/text_file_map.h"
 
 namespace zenthor::platform {
 
@@ -59,11 +62,14 @@ class TextFileReader {
   bool Refill();        // keeps the unread rest and reads more after it; false when nothing came
   // A character of the text is at pos_ (after skipping what is pending).
   bool HasChar() {
-    if (!skipLf_ && !skipLine_ && pos_ < end_ && buffer_[pos_] != '\x1a') return true;
+    if (!skipLf_ && !skipLine_ && pos_ < end_ && data_[pos_] != '\x1a') return true;
     return HasCharSlow();
   }
   bool HasCharSlow();
   bool SkipPending();   // drops the LF of a CR LF split by a refill and the rest of an overlong line
+  void StepMap();       // lets the mapped file go up to the reading place and readies what follows
+
+  static constexpr std::size_t kNoStep = ~std::size_t{0};
 
   int fd_ = -1;
   int ioResult_ = 0;
@@ -72,9 +78,12 @@ class TextFileReader {
   bool textDone_ = false;    // a Ctrl-Z was met
   bool skipLf_ = false;      // the last line ended with a CR: an LF right after it belongs to it
   bool skipLine_ = false;    // the last line was cut: drop the rest of it
-  std::vector<char> buffer_;
+  std::vector<char> buffer_;  // the blocks read, for a file that is not mapped
+  TextFileMap map_;           // the whole file, when it is mapped
+  char* data_ = nullptr;      // the text at hand: buffer_'s or map_'s
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::size_t nextStep_ = kNoStep;  // where the mapped file is to be stepped on
 };
 
 class TextFileWriter {

@@ -201,6 +201,29 @@ TEST_F(CollectionLoaderTest, GameLimit) {
   EXPECT_EQ(over.output, "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... ");
 }
 
+// A large file (mapped, not read in blocks) gives the games a small one
+// gives, also when its last line, without a line end, ends a page.
+TEST_F(CollectionLoaderTest, LargeFileLoadsAsSmallOnes) {
+  std::string game = "[Event \"Large\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6\r\n";
+  while (game.size() < 1300) game += "{A comment. Long enough to take several blocks of a line}\r\n";
+  game += "3. Bb5 1-0\r\n";
+  const Loaded one = LoadText(game);
+  ASSERT_EQ(one.index.Count(), 1);
+  std::string file;
+  for (int n = 1; n < MaxGames; ++n) file += game;
+  file += "[Event \"Last\"]\n1.d4 d5 {";
+  file += std::string(4096 - (file.size() + 5) % 4096, 'x') + "} 0-1";
+  ASSERT_EQ(file.size() % 4096, 0u);
+  const Loaded l = LoadText(file);
+  ASSERT_TRUE(l.ok);
+  ASSERT_EQ(l.index.Count(), MaxGames);
+  EXPECT_EQ(l.output, "");
+  for (int n = 1; n < MaxGames; ++n) ASSERT_EQ(l.index.Game(n).text, one.index.Game(1).text) << n;
+  const GameEntry& last = l.index.Game(MaxGames);
+  EXPECT_EQ(last.text.substr(0, 27), "[Event \"Last\"]\r1.d4 d5 {xxx");
+  EXPECT_EQ(last.result, GameResult::kBlackWon);
+}
+
 TEST_F(CollectionLoaderTest, ReloadReplacesAndReleaseEmpties) {
   GameIndex index;
   std::string message;

@@ -62,6 +62,32 @@ TEST_F(TextFileTest, LinesAcrossBlockBoundaries) {
   EXPECT_EQ(lines.back(), "z");
 }
 
+// Large files are mapped rather than read in blocks: they read alike, up to
+// a Ctrl-Z, and a last line without a line end at the very end of a page.
+TEST_F(TextFileTest, LargeFilesReadAsSmallOnes) {
+  std::string piece;
+  for (int k = 0; k < 500; ++k) {
+    piece += "line " + std::to_string(k) + (k % 3 == 0 ? "\r\n" : k % 3 == 1 ? "\n" : "\r");
+    if (k % 97 == 0) piece += std::string("zero\0byte\r\n\n\r\n", 14);
+  }
+  piece += std::string(70000, 'o') + "\r\n";  // cut to the longest line
+  const std::vector<std::string> pieceLines = ReadAll(piece);
+  std::string large;
+  std::vector<std::string> expected;
+  while (large.size() < (std::size_t{5} << 20)) {
+    large += piece;
+    expected.insert(expected.end(), pieceLines.begin(), pieceLines.end());
+  }
+  EXPECT_EQ(ReadAll(large), expected);
+  EXPECT_EQ(ReadAll(large + "\x1a" + piece), expected);
+
+  std::string pageEnd = large + "last";
+  pageEnd += std::string(4096 - pageEnd.size() % 4096, 'x');
+  std::vector<std::string> lines = ReadAll(pageEnd);
+  ASSERT_EQ(lines.size(), expected.size() + 1);
+  EXPECT_EQ(lines.back(), "last" + std::string(pageEnd.size() - large.size() - 4, 'x'));
+}
+
 TEST_F(TextFileTest, OpenFailuresGiveResultCodes) {
   TextFileReader reader;
   EXPECT_FALSE(reader.Open("missing.txt"));
