@@ -49,6 +49,9 @@ std::size_t FindLineSpecial(const char* data, std::size_t from, std::size_t to) 
 }
 
 constexpr std::size_t kReadBlock = std::size_t{1} << 20;
+// A block after the longest unread rest, and the bytes after the text that a
+// line's reader may look at.
+constexpr std::size_t kBufferSize = kReadBlock + kMaxTextLine + kLineReadSlack;
 // Regular files from this size on are mapped rather than read in blocks.
 constexpr std::size_t kMapFrom = std::size_t{4} << 20;
 constexpr char kCtrlZ = 26;
@@ -96,19 +99,18 @@ void TextFileReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   map_.Unmap();
-  buffer_.clear();
-  buffer_.shrink_to_fit();
+  buffer_.reset();
   data_ = nullptr;
   pos_ = end_ = 0;
 }
 
 bool TextFileReader::Refill() {
   if (fd_ < 0 || fileDone_) return false;
-  // Room for a block after the longest unread rest, and the bytes after the
-  // text that a line's reader may look at.
-  if (buffer_.empty()) {
-    buffer_.resize(kReadBlock + kMaxTextLine + kLineReadSlack);
-    data_ = buffer_.data();
+  // Not filled in advance: the memory of a large block is only taken as
+  // reading reaches it, so a small file costs little.
+  if (buffer_ == nullptr) {
+    buffer_.reset(new char[kBufferSize]);
+    data_ = buffer_.get();
   }
   // The unread rest (at most one partial line) moves to the front.
   const std::size_t rest = end_ - pos_;
@@ -116,9 +118,10 @@ bool TextFileReader::Refill() {
   pos_ = 0;
   end_ = rest;
   for (;;) {
-    const ssize_t got = ::read(fd_, data_ + end_, buffer_.size() - kLineReadSlack - end_);
+    const ssize_t got = ::read(fd_, data_ + end_, kBufferSize - kLineReadSlack - end_);
     if (got > 0) {
       end_ += static_cast<std::size_t>(got);
+      std::memset(data_ + end_, 0, kLineReadSlack);  // what may be read past the last line has a value
       return true;
     }
     if (got < 0 && errno == EINTR) continue;

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <memory>
 
 #include "platform/text_file_map.h"
 
@@ -78,7 +78,7 @@ class TextFileReader {
   bool textDone_ = false;    // a Ctrl-Z was met
   bool skipLf_ = false;      // the last line ended with a CR: an LF right after it belongs to it
   bool skipLine_ = false;    // the last line was cut: drop the rest of it
-  std::vector<char> buffer_;  // the blocks read, for a file that is not mapped
+  std::unique_ptr<char[]> buffer_;  // the blocks read, for a file that is not mapped
   TextFileMap map_;           // the whole file, when it is mapped
   char* data_ = nullptr;      // the text at hand: buffer_'s or map_'s
   std::size_t pos_ = 0;
