@@ -23,7 +23,7 @@ struct Trimmed {
   std::size_t end;
 };
 
-[[maybe_unused]] Trimmed TrimBlanks(std::string_view line) {
+[[maybe_unused, gnu::always_inline]] inline Trimmed TrimBlanks(std::string_view line) {
   std::size_t start = 0;
   std::size_t end = line.size();
   while (start < end && IsBlank(line[start])) ++start;
@@ -141,6 +141,10 @@ std::size_t AppendStoredLine(std::string_view line, char* out, std::size_t& outL
   return AppendStoredLineBlocks(line, out, outLength, false);
 }
 
+std::size_t AppendStoredLineReadAhead16(std::string_view line, char* out, std::size_t& outLength) {
+  return AppendStoredLineBlocks(line, out, outLength, true);
+}
+
 std::size_t AppendStoredLineReadAhead(std::string_view line, char* out, std::size_t& outLength) {
 #if defined(ZENTHOR_STORED_LINE_AVX2)
   if (__builtin_cpu_supports("avx2")) {
@@ -149,12 +153,16 @@ std::size_t AppendStoredLineReadAhead(std::string_view line, char* out, std::siz
     return AppendStoredLineScalar(line, out, outLength);
   }
 #endif
-  return AppendStoredLineBlocks(line, out, outLength, true);
+  return AppendStoredLineReadAhead16(line, out, outLength);
 }
 
 #else
 
 std::size_t AppendStoredLine(std::string_view line, char* out, std::size_t& outLength) {
+  return AppendStoredLineScalar(line, out, outLength);
+}
+
+std::size_t AppendStoredLineReadAhead16(std::string_view line, char* out, std::size_t& outLength) {
   return AppendStoredLineScalar(line, out, outLength);
 }
 

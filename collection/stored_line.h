@@ -21,8 +21,13 @@ std::size_t AppendStoredLine(std::string_view line, char* out, std::size_t& outL
 inline constexpr std::size_t kStoredLineReadAhead = 32;
 
 // The same, for a line followed by at least kStoredLineReadAhead readable
-// bytes (as a text file reader's lines are): a little faster.
+// bytes (as a text file reader's lines are): a little faster, and 32 bytes at
+// a time where the processor has AVX2.
 std::size_t AppendStoredLineReadAhead(std::string_view line, char* out, std::size_t& outLength);
+
+// Its pass of 16 bytes at a time alone (what processors without AVX2 use), for
+// tests.
+std::size_t AppendStoredLineReadAhead16(std::string_view line, char* out, std::size_t& outLength);
 
 // The same, one character at a time (the reference for the above).
 std::size_t AppendStoredLineScalar(std::string_view line, char* out, std::size_t& outLength);

@@ -7,46 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/io_result.h"
-
-#if defined(ZENTHOR_TEXT_FILE_AVX2)
-#include "platform/text_file_avx2.h"
-#endif
+#include "platform/line_ends.h"
 
 namespace zenthor::platform {
 
 namespace {
-
-bool EndsLine(char c) { return c == '\n' || c == '\r' || c == 26 || c == '\0'; }
-
-// Offset of the first LF, CR, Ctrl-Z or 0 byte in data[from, to), or to.
-std::size_t FindLineSpecial(const char* data, std::size_t from, std::size_t to) {
-#if defined(ZENTHOR_TEXT_FILE_AVX2)
-  if (__builtin_cpu_supports("avx2")) return FindLineSpecialAvx2(data, from, to);
-#endif
-  std::size_t i = from;
-#if defined(__SSE2__)
-  // One test finds every byte from 0 to 26; the few of them that end no line
-  // (tabs, other control characters) are passed over one by one.
-  const __m128i ctrlZ = _mm_set1_epi8(26);
-  for (; i + 16 <= to; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, ctrlZ), v)));
-    for (; mask != 0; mask &= mask - 1) {
-      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
-      if (EndsLine(data[at])) return at;
-    }
-  }
-#endif
-  for (; i < to; ++i) {
-    if (EndsLine(data[i])) return i;
-  }
-  return to;
-}
 
 constexpr std::size_t kReadBlock = std::size_t{1} << 20;
 // A block after the longest unread rest, and the bytes after the text that a
@@ -170,10 +136,10 @@ bool TextFileReader::NextLine(std::string_view& line) {
   for (;;) {
     char* data = data_;
     const std::size_t limit = std::min(end_, pos_ + kMaxTextLine);
-    std::size_t stop = FindLineSpecial(data, scanned, limit);
+    std::size_t stop = findLineEnd_(data, scanned, limit);
     while (stop < limit && data[stop] == '\0') {  // a 0 byte reads as a blank
       data[stop] = ' ';
-      stop = FindLineSpecial(data, stop + 1, limit);
+      stop = findLineEnd_(data, stop + 1, limit);
     }
     if (stop < limit) {
       line = std::string_view(data + pos_, stop - pos_);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <memory>
 
+#include "platform/line_ends.h"
 #include "platform/text_file_map.h"
 
 namespace zenthor::platform {
@@ -84,6 +85,7 @@ class TextFileReader {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   std::size_t nextStep_ = kNoStep;  // where the mapped file is to be stepped on
+  LineEndFinder findLineEnd_ = BestLineEndFinder();
 };
 
 class TextFileWriter {

@@ -41,9 +41,11 @@ TEST(StoredLineTest, CollapsesBlanksAndDropsThoseNextToPeriods) {
     EXPECT_EQ(Stored(c.line, AppendStoredLineScalar, collapsed), c.stored) << c.line;
     EXPECT_EQ(collapsed, c.collapsed) << c.line;
     const std::string padded = std::string(c.line) + std::string(kStoredLineReadAhead, '.');
-    EXPECT_EQ(Stored(std::string_view(padded).substr(0, padded.size() - kStoredLineReadAhead),
-                     AppendStoredLineReadAhead, collapsed), c.stored) << c.line;
-    EXPECT_EQ(collapsed, c.collapsed) << c.line;
+    for (const auto pass : {AppendStoredLineReadAhead, AppendStoredLineReadAhead16}) {
+      EXPECT_EQ(Stored(std::string_view(padded).substr(0, padded.size() - kStoredLineReadAhead), pass, collapsed),
+                c.stored) << c.line;
+      EXPECT_EQ(collapsed, c.collapsed) << c.line;
+    }
   }
 }
 
@@ -67,9 +69,10 @@ TEST(StoredLineTest, FastPassAgreesWithTheReference) {
     ASSERT_EQ(fast, reference) << line;
     // Read ahead into bytes that could be taken for blanks, tabs or periods.
     std::string padded = line + std::string(kStoredLineReadAhead, alphabet[rng() % alphabet.size()]);
-    ASSERT_EQ(Stored(std::string_view(padded).substr(0, line.size()), AppendStoredLineReadAhead, fast), expected)
-        << line;
-    ASSERT_EQ(fast, reference) << line;
+    for (const auto pass : {AppendStoredLineReadAhead, AppendStoredLineReadAhead16}) {
+      ASSERT_EQ(Stored(std::string_view(padded).substr(0, line.size()), pass, fast), expected) << line;
+      ASSERT_EQ(fast, reference) << line;
+    }
   }
 }
 

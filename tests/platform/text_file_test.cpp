@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/io_result.h"
+#include "platform/line_ends.h"
 #include "tests/shell/temp_folder.h"
 
 namespace zenthor::platform {
@@ -86,6 +88,24 @@ TEST_F(TextFileTest, LargeFilesReadAsSmallOnes) {
   std::vector<std::string> lines = ReadAll(pageEnd);
   ASSERT_EQ(lines.size(), expected.size() + 1);
   EXPECT_EQ(lines.back(), "last" + std::string(pageEnd.size() - large.size() - 4, 'x'));
+}
+
+// Every pass of the line end search finds the first LF, CR, Ctrl-Z or 0 byte,
+// among tabs and other control characters, at every place in a block.
+TEST(LineEndsTest, EveryPassFindsTheFirstLineEnd) {
+  std::mt19937 rng(5);
+  const std::string alphabet = std::string("ab \t\x01\x19\x1b\xff\x80", 9) + std::string("\n\r\x1a\0", 4);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(rng() % 100, 'x');
+    for (char& c : text) c = rng() % 4 == 0 ? alphabet[rng() % alphabet.size()] : 'y';
+    const std::size_t from = text.empty() ? 0 : rng() % text.size();
+    const std::size_t expected = FindLineEndBytewise(text.data(), from, text.size());
+    ASSERT_EQ(FindLineEnd16(text.data(), from, text.size()), expected) << round;
+    ASSERT_EQ(BestLineEndFinder()(text.data(), from, text.size()), expected) << round;
+    if (LineEndsAvx2Available()) {
+      ASSERT_EQ(FindLineEndAvx2(text.data(), from, text.size()), expected) << round;
+    }
+  }
 }
 
 TEST_F(TextFileTest, OpenFailuresGiveResultCodes) {

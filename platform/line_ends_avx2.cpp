@@ -1,8 +1,9 @@
-// Compiled with AVX2 enabled: only intrinsics and builtins here, so that no
-// shared inline function is emitted with instructions other processors lack.
-#include "platform/text_file_avx2.h"
-
+// The 32-bytes-at-a-time pass of the line end search, compiled with AVX2 enabled:
+// only intrinsics and builtins here, so that no shared inline function is
+// emitted with instructions other processors lack.
 #include <immintrin.h>
+
+#include "platform/line_ends.h"
 
 namespace zenthor::platform {
 
@@ -12,7 +13,7 @@ bool EndsLine(char c) { return c == '\n' || c == '\r' || c == 26 || c == '\0'; }
 
 }  // namespace
 
-std::size_t FindLineSpecialAvx2(const char* data, std::size_t from, std::size_t to) {
+std::size_t FindLineEndAvx2(const char* data, std::size_t from, std::size_t to) {
   std::size_t i = from;
   // One test finds every byte from 0 to 26; the few of them that end no line
   // (tabs, other control characters) are passed over one by one.
