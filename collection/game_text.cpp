@@ -48,14 +48,13 @@ bool BeginsMoveOne(std::string_view text, std::size_t at) {
 }
 
 // Whether c can end a result form (a quick first test on every line).
-bool CanEndTerminator(char c) {
-  switch (c) {
-    case '0': case '1': case '2': case '4': case '5': case ')': case 'W': case 'w': case '+': case '\xBD': case '\xBB':
-      return true;
-    default:
-      return false;
-  }
-}
+constexpr auto kCanEndTerminator = [] {
+  std::array<bool, 256> table{};
+  for (const TerminatorForm& t : kTerminators) table[static_cast<unsigned char>(t.form.back())] = true;
+  return table;
+}();
+
+bool CanEndTerminator(char c) { return kCanEndTerminator[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

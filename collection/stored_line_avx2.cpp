@@ -19,10 +19,12 @@ struct WideState {
   std::uint32_t periodBefore = 0;  // 1 when it was a period
 };
 
-// Appends the first n (1 to 32) characters of the block v, whose character
-// after them is next, leaving out the blanks next to a period. False when the
-// block holds a tab or a run of blanks.
-[[gnu::always_inline]] inline bool AppendWideBlock(__m256i v, unsigned n, char next, char* out, WideState& state) {
+// Appends the first n (1 to 32) characters of the block at blockStart (32
+// bytes readable), whose character after them is next, leaving out the blanks
+// next to a period. False when the block holds a tab or a run of blanks.
+[[gnu::always_inline]] inline bool AppendWideBlock(const char* blockStart, unsigned n, char next, char* out,
+                                                   WideState& state) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(blockStart));
   const std::uint32_t valid = n >= 32 ? 0xFFFFFFFFU : (1U << n) - 1;
   const auto mask = [&](char c) {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(c)))) & valid;
@@ -38,18 +40,18 @@ struct WideState {
     state.o += n;
     return true;
   }
-  // The pieces between dropped blanks, each written 32 bytes wide from a copy
-  // of the block (the excess is overwritten by what follows).
-  alignas(32) char block[64] = {};
-  _mm256_store_si256(reinterpret_cast<__m256i*>(block), v);
+  // The pieces between dropped blanks, each written 32 bytes wide straight
+  // from the line (the excess is overwritten by what follows; the bytes after
+  // the line may be read).
+  const char* in = blockStart;
   unsigned from = 0;
   for (std::uint32_t rest = drop; rest != 0; rest &= rest - 1) {
     const auto at = static_cast<unsigned>(__builtin_ctz(rest));
-    std::memcpy(out + state.o, block + from, 32);
+    std::memcpy(out + state.o, in + from, 32);
     state.o += at - from;
     from = at + 1;
   }
-  std::memcpy(out + state.o, block + from, 32);
+  std::memcpy(out + state.o, in + from, 32);
   state.o += n - from;
   return true;
 }
@@ -62,12 +64,10 @@ bool AppendStoredBlocksAvx2(const char* in, std::size_t start, std::size_t end, 
   // The character after a block may be read, the line being followed by
   // readable bytes; a blank in a block's last place is inner when it counts.
   for (; i + 32 <= end; i += 32) {
-    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-    if (!AppendWideBlock(v, 32, in[i + 32], out, state)) return false;
+    if (!AppendWideBlock(in + i, 32, in[i + 32], out, state)) return false;
   }
   if (i < end) {  // the last few characters, loaded whole; the line's last is no blank
-    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-    if (!AppendWideBlock(v, static_cast<unsigned>(end - i), '\0', out, state)) return false;
+    if (!AppendWideBlock(in + i, static_cast<unsigned>(end - i), '\0', out, state)) return false;
   }
   outLength = state.o;
   return true;
