@@ -128,7 +128,7 @@ bool TextFileReader::HasCharSlow() {
   return true;
 }
 
-bool TextFileReader::NextLine(std::string_view& line) {
+bool TextFileReader::NextLineSlow(std::string_view& line) {
   line = {};
   if (pos_ >= nextStep_) StepMap();
   if (!HasChar()) return false;

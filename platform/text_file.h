@@ -10,6 +10,7 @@
 // an output check can look at it after writing and closing.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -52,7 +53,20 @@ class TextFileReader {
   // stays valid until the next call of NextLine, ReadLine or AtEnd; the
   // kLineReadSlack bytes after it may be read too. False, with an empty view,
   // when the text had ended.
-  bool NextLine(std::string_view& line);
+  bool NextLine(std::string_view& line) {
+    // Nearly every line ends with an LF, a CR LF or a CR inside the text at
+    // hand; the rest (and the first line after a pending skip) go the long way.
+    if (pos_ < nextStep_ && HasCharHere()) {
+      const std::size_t limit = std::min(end_, pos_ + kMaxTextLine);
+      const std::size_t stop = findLineEnd_(data_, pos_, limit);
+      if (stop + 1 < end_ && stop < limit && (data_[stop] == '\n' || data_[stop] == '\r')) {
+        line = std::string_view(data_ + pos_, stop - pos_);
+        pos_ = stop + 1 + (data_[stop] == '\r' && data_[stop + 1] == '\n' ? 1 : 0);
+        return true;
+      }
+    }
+    return NextLineSlow(line);
+  }
 
   // The same, copied into line.
   bool ReadLine(std::string& line);
@@ -61,11 +75,11 @@ class TextFileReader {
 
  private:
   bool Refill();        // keeps the unread rest and reads more after it; false when nothing came
+  bool NextLineSlow(std::string_view& line);
+  // A character of the text is at pos_, with nothing pending to skip.
+  bool HasCharHere() const { return !skipLf_ && !skipLine_ && pos_ < end_ && data_[pos_] != '\x1a'; }
   // A character of the text is at pos_ (after skipping what is pending).
-  bool HasChar() {
-    if (!skipLf_ && !skipLine_ && pos_ < end_ && data_[pos_] != '\x1a') return true;
-    return HasCharSlow();
-  }
+  bool HasChar() { return HasCharHere() || HasCharSlow(); }
   bool HasCharSlow();
   bool SkipPending();   // drops the LF of a CR LF split by a refill and the rest of an overlong line
   void StepMap();       // lets the mapped file go up to the reading place and readies what follows
