@@ -32,7 +32,7 @@ ReadOutcome GameReader::ReadOneGame() {
     ++lineCount_;
     const TerminatorForm* terminator = FindTerminatorRaw(line);
     const std::size_t lineStart = gatheredLength_;
-    countedLength += AppendStoredLineReadAhead(line, gathered, gatheredLength_);
+    countedLength += appendStoredLine_(line, gathered, gatheredLength_);
     const bool ended = file_.AtEnd();
     if (gatheredLength_ == lineStart && !ended) continue;  // blank lines neither stay nor break a game
 

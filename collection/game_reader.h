@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "collection/game_index.h"
+#include "collection/stored_line.h"
 #include "platform/text_file.h"
 
 namespace zenthor {
@@ -43,6 +44,7 @@ class GameReader {
   std::unique_ptr<char[]> gathered_;  // the game's text being gathered, in its stored form
   std::size_t gatheredLength_ = 0;
   std::int32_t lineCount_ = 0;
+  StoredLinePass appendStoredLine_ = BestStoredLineReadAhead();
 };
 
 }  // namespace zenthor

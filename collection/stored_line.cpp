@@ -145,16 +145,41 @@ std::size_t AppendStoredLineReadAhead16(std::string_view line, char* out, std::s
   return AppendStoredLineBlocks(line, out, outLength, true);
 }
 
-std::size_t AppendStoredLineReadAhead(std::string_view line, char* out, std::size_t& outLength) {
 #if defined(ZENTHOR_STORED_LINE_AVX2)
-  if (__builtin_cpu_supports("avx2")) {
-    const auto [start, end] = TrimBlanks(line);
-    if (AppendStoredBlocksAvx2(line.data(), start, end, out, outLength)) return end - start;
-    return AppendStoredLineScalar(line, out, outLength);
-  }
-#endif
+
+std::size_t AppendStoredLineReadAheadAvx2(std::string_view line, char* out, std::size_t& outLength) {
+  const auto [start, end] = TrimBlanks(line);
+  if (AppendStoredBlocksAvx2(line.data(), start, end, out, outLength)) return end - start;
+  return AppendStoredLineScalar(line, out, outLength);
+}
+
+std::size_t AppendStoredLineReadAheadVbmi2(std::string_view line, char* out, std::size_t& outLength) {
+  const auto [start, end] = TrimBlanks(line);
+  if (AppendStoredBlocksVbmi2(line.data(), start, end, out, outLength)) return end - start;
+  return AppendStoredLineScalar(line, out, outLength);
+}
+
+bool StoredLineAvx2Available() { return __builtin_cpu_supports("avx2"); }
+
+bool StoredLineVbmi2Available() {
+  return StoredLineAvx2Available() && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+         __builtin_cpu_supports("avx512vbmi2");
+}
+
+#else
+
+std::size_t AppendStoredLineReadAheadAvx2(std::string_view line, char* out, std::size_t& outLength) {
   return AppendStoredLineReadAhead16(line, out, outLength);
 }
+
+std::size_t AppendStoredLineReadAheadVbmi2(std::string_view line, char* out, std::size_t& outLength) {
+  return AppendStoredLineReadAhead16(line, out, outLength);
+}
+
+bool StoredLineAvx2Available() { return false; }
+bool StoredLineVbmi2Available() { return false; }
+
+#endif
 
 #else
 
@@ -166,10 +191,23 @@ std::size_t AppendStoredLineReadAhead16(std::string_view line, char* out, std::s
   return AppendStoredLineScalar(line, out, outLength);
 }
 
-std::size_t AppendStoredLineReadAhead(std::string_view line, char* out, std::size_t& outLength) {
+std::size_t AppendStoredLineReadAheadAvx2(std::string_view line, char* out, std::size_t& outLength) {
   return AppendStoredLineScalar(line, out, outLength);
 }
 
+std::size_t AppendStoredLineReadAheadVbmi2(std::string_view line, char* out, std::size_t& outLength) {
+  return AppendStoredLineScalar(line, out, outLength);
+}
+
+bool StoredLineAvx2Available() { return false; }
+bool StoredLineVbmi2Available() { return false; }
+
 #endif
+
+StoredLinePass BestStoredLineReadAhead() {
+  if (StoredLineVbmi2Available()) return AppendStoredLineReadAheadVbmi2;
+  if (StoredLineAvx2Available()) return AppendStoredLineReadAheadAvx2;
+  return AppendStoredLineReadAhead16;
+}
 
 }  // namespace zenthor

@@ -17,17 +17,26 @@ inline constexpr std::size_t kStoredLineSlack = 32;
 // line.size() + kStoredLineSlack more bytes.
 std::size_t AppendStoredLine(std::string_view line, char* out, std::size_t& outLength);
 
-// Bytes after the line that AppendStoredLineReadAhead may read.
+// Bytes after the line that the read-ahead passes below may read.
 inline constexpr std::size_t kStoredLineReadAhead = 32;
 
-// The same, for a line followed by at least kStoredLineReadAhead readable
-// bytes (as a text file reader's lines are): a little faster, and 32 bytes at
-// a time where the processor has AVX2.
-std::size_t AppendStoredLineReadAhead(std::string_view line, char* out, std::size_t& outLength);
+// A pass that does the same for a line followed by at least
+// kStoredLineReadAhead readable bytes (as a text file reader's lines are).
+using StoredLinePass = std::size_t (*)(std::string_view line, char* out, std::size_t& outLength);
 
-// Its pass of 16 bytes at a time alone (what processors without AVX2 use), for
-// tests.
+// The widest such pass the processor offers; chosen once by a reader, not at
+// every line.
+StoredLinePass BestStoredLineReadAhead();
+
+// The passes: 16 bytes at a time (or one at a time where the processor has
+// no SSE2), 32 at a time (only where StoredLineAvx2Available() is true) and
+// 32 at a time with the kept characters moved together by AVX-512 (only where
+// StoredLineVbmi2Available() is true).
 std::size_t AppendStoredLineReadAhead16(std::string_view line, char* out, std::size_t& outLength);
+std::size_t AppendStoredLineReadAheadAvx2(std::string_view line, char* out, std::size_t& outLength);
+std::size_t AppendStoredLineReadAheadVbmi2(std::string_view line, char* out, std::size_t& outLength);
+bool StoredLineAvx2Available();
+bool StoredLineVbmi2Available();
 
 // The same, one character at a time (the reference for the above).
 std::size_t AppendStoredLineScalar(std::string_view line, char* out, std::size_t& outLength);

@@ -18,6 +18,15 @@ std::string Stored(std::string_view line, std::size_t (*append)(std::string_view
   return std::string(out.data() + 1, length - 1);
 }
 
+// Every pass for lines with readable bytes after them that this processor can
+// run, the one a reader chooses included.
+std::vector<StoredLinePass> ReadAheadPasses() {
+  std::vector<StoredLinePass> passes{AppendStoredLineReadAhead16, BestStoredLineReadAhead()};
+  if (StoredLineAvx2Available()) passes.push_back(AppendStoredLineReadAheadAvx2);
+  if (StoredLineVbmi2Available()) passes.push_back(AppendStoredLineReadAheadVbmi2);
+  return passes;
+}
+
 TEST(StoredLineTest, CollapsesBlanksAndDropsThoseNextToPeriods) {
   const struct {
     const char* line;
@@ -41,7 +50,7 @@ TEST(StoredLineTest, CollapsesBlanksAndDropsThoseNextToPeriods) {
     EXPECT_EQ(Stored(c.line, AppendStoredLineScalar, collapsed), c.stored) << c.line;
     EXPECT_EQ(collapsed, c.collapsed) << c.line;
     const std::string padded = std::string(c.line) + std::string(kStoredLineReadAhead, '.');
-    for (const auto pass : {AppendStoredLineReadAhead, AppendStoredLineReadAhead16}) {
+    for (const StoredLinePass pass : ReadAheadPasses()) {
       EXPECT_EQ(Stored(std::string_view(padded).substr(0, padded.size() - kStoredLineReadAhead), pass, collapsed),
                 c.stored) << c.line;
       EXPECT_EQ(collapsed, c.collapsed) << c.line;
@@ -69,7 +78,7 @@ TEST(StoredLineTest, FastPassAgreesWithTheReference) {
     ASSERT_EQ(fast, reference) << line;
     // Read ahead into bytes that could be taken for blanks, tabs or periods.
     std::string padded = line + std::string(kStoredLineReadAhead, alphabet[rng() % alphabet.size()]);
-    for (const auto pass : {AppendStoredLineReadAhead, AppendStoredLineReadAhead16}) {
+    for (const StoredLinePass pass : ReadAheadPasses()) {
       ASSERT_EQ(Stored(std::string_view(padded).substr(0, line.size()), pass, fast), expected) << line;
       ASSERT_EQ(fast, reference) << line;
     }
