@@ -18,8 +18,6 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 20;
 // A block after the longest unread rest, and the bytes after the text that a
 // line's reader may look at.
 constexpr std::size_t kBufferSize = kReadBlock + kMaxTextLine + kLineReadSlack;
-// Regular files from this size on are mapped rather than read in blocks.
-constexpr std::size_t kMapFrom = std::size_t{4} << 20;
 constexpr char kCtrlZ = 26;
 
 }  // namespace
@@ -44,27 +42,12 @@ bool TextFileReader::Open(const std::string& name) {
   size_ = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
   fileDone_ = textDone_ = skipLf_ = skipLine_ = false;
   pos_ = end_ = 0;
-  nextStep_ = kNoStep;
-  // A large file is taken whole from the mapping, which has no more blocks;
-  // when it cannot be mapped it is read in blocks.
-  if (size_ >= kMapFrom && map_.Map(fd_, size_, kLineReadSlack)) {
-    data_ = map_.data();
-    end_ = size_;
-    fileDone_ = true;
-    nextStep_ = map_.nextStep();
-  }
   return true;
-}
-
-void TextFileReader::StepMap() {
-  map_.Reached(pos_);
-  nextStep_ = map_.nextStep();
 }
 
 void TextFileReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  map_.Unmap();
   buffer_.reset();
   data_ = nullptr;
   pos_ = end_ = 0;
@@ -130,7 +113,6 @@ bool TextFileReader::HasCharSlow() {
 
 bool TextFileReader::NextLineSlow(std::string_view& line) {
   line = {};
-  if (pos_ >= nextStep_) StepMap();
   if (!HasChar()) return false;
   std::size_t scanned = pos_;  // everything from pos_ to here holds no line end
   for (;;) {

@@ -1,9 +1,10 @@
 // Text files as the program reads and writes them.
 //
 // Reading accepts DOS and Unix text alike: a line ends at LF, CR LF or a lone
-// CR, and the text ends at the end of the file or at the first Ctrl-Z. A
-// small file is read in large blocks, a large one is mapped into memory;
-// lines are handed out one at a time.
+// CR, and the text ends at the end of the file or at the first Ctrl-Z. The
+// file is read in large blocks (not mapped: a file that another program
+// shortens while it is read must not end the run); lines are handed out one
+// at a time.
 //
 // Writing always uses CR LF line ends. Each file keeps the result of its last
 // failed operation (0 when all went well) until the caller takes it, so that
@@ -18,7 +19,6 @@
 #include <memory>
 
 #include "platform/line_ends.h"
-#include "platform/text_file_map.h"
 
 namespace zenthor::platform {
 
@@ -56,7 +56,7 @@ class TextFileReader {
   bool NextLine(std::string_view& line) {
     // Nearly every line ends with an LF, a CR LF or a CR inside the text at
     // hand; the rest (and the first line after a pending skip) go the long way.
-    if (pos_ < nextStep_ && HasCharHere()) {
+    if (HasCharHere()) {
       const std::size_t limit = std::min(end_, pos_ + kMaxTextLine);
       const std::size_t stop = findLineEnd_(data_, pos_, limit);
       if (stop + 1 < end_ && stop < limit && (data_[stop] == '\n' || data_[stop] == '\r')) {
@@ -82,9 +82,6 @@ class TextFileReader {
   bool HasChar() { return HasCharHere() || HasCharSlow(); }
   bool HasCharSlow();
   bool SkipPending();   // drops the LF of a CR LF split by a refill and the rest of an overlong line
-  void StepMap();       // lets the mapped file go up to the reading place and readies what follows
-
-  static constexpr std::size_t kNoStep = ~std::size_t{0};
 
   int fd_ = -1;
   int ioResult_ = 0;
@@ -93,12 +90,10 @@ class TextFileReader {
   bool textDone_ = false;    // a Ctrl-Z was met
   bool skipLf_ = false;      // the last line ended with a CR: an LF right after it belongs to it
   bool skipLine_ = false;    // the last line was cut: drop the rest of it
-  std::unique_ptr<char[]> buffer_;  // the blocks read, for a file that is not mapped
-  TextFileMap map_;           // the whole file, when it is mapped
-  char* data_ = nullptr;      // the text at hand: buffer_'s or map_'s
+  std::unique_ptr<char[]> buffer_;  // the blocks read
+  char* data_ = nullptr;      // the text at hand, in buffer_
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
-  std::size_t nextStep_ = kNoStep;  // where the mapped file is to be stepped on
   LineEndFinder findLineEnd_ = BestLineEndFinder();
 };
 

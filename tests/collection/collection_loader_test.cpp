@@ -201,8 +201,8 @@ TEST_F(CollectionLoaderTest, GameLimit) {
   EXPECT_EQ(over.output, "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... ");
 }
 
-// A large file (mapped, not read in blocks) gives the games a small one
-// gives, also when its last line, without a line end, ends a page.
+// A large file, read over many blocks, gives the games a small one gives,
+// also when its last line, without a line end, ends a page.
 TEST_F(CollectionLoaderTest, LargeFileLoadsAsSmallOnes) {
   std::string game = "[Event \"Large\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6\r\n";
   while (game.size() < 1300) game += "{A comment. Long enough to take several blocks of a line}\r\n";

@@ -64,8 +64,8 @@ TEST_F(TextFileTest, LinesAcrossBlockBoundaries) {
   EXPECT_EQ(lines.back(), "z");
 }
 
-// Large files are mapped rather than read in blocks: they read alike, up to
-// a Ctrl-Z, and a last line without a line end at the very end of a page.
+// Large files, read over many blocks, read alike, up to a Ctrl-Z, also with
+// a last line without a line end at the very end of a page.
 TEST_F(TextFileTest, LargeFilesReadAsSmallOnes) {
   std::string piece;
   for (int k = 0; k < 500; ++k) {
