@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <chrono>
 #include <string>
 
@@ -87,6 +89,8 @@ TEST(UnderwriteTest, CorrectionsLaidUnderTheValue) {
 }
 
 TEST(UnderwriteTest, DialogueAndSingleCharacterReplies) {
+  // A fixed seed that does not draw the one-in-twenty hint.
+  setenv("ZENTHOR_RANDOM_SEED", "1", 1);
   {
     ConsoleCapture console("         new\n\n");
     std::string value = "c:\\games\\trial.txt";
