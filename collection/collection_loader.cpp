@@ -4,7 +4,6 @@
 
 #include "collection/game_reader.h"
 #include "platform/console.h"
-#include "platform/memory.h"
 #include "platform/text_file.h"
 #include "shell/MiscUnit.h"
 #include "shell/console_prompts.h"
@@ -65,8 +64,9 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
     CutToShort(message);
     return false;
   }
-  platform::PrepareHeapFor(file.Size());
-  GameReader reader(file);
+  // The stored texts are never longer than the file: one block holds them all.
+  index.Texts().Plan(file.Size() + GameReader::kGatherRoom);
+  GameReader reader(file, index.Texts());
   bool ended = false;
   while (!ended && !index.Full()) {
     ReadOutcome outcome = reader.ReadOneGame();

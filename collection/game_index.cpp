@@ -4,6 +4,16 @@
 
 namespace zenthor {
 
+GameText::GameText(std::string text)
+    : owned_(std::make_shared<const std::string>(std::move(text))), data_(owned_->c_str()), size_(owned_->size()) {}
+
+GameText GameText::Refer(const char* text, std::size_t length) {
+  GameText referring;
+  referring.data_ = text;
+  referring.size_ = length;
+  return referring;
+}
+
 bool GameIndex::Add(GameEntry entry) {
   if (Full()) return false;
   // The index is one block of MaxGames entries, taken whole with the first game.
@@ -15,6 +25,7 @@ bool GameIndex::Add(GameEntry entry) {
 void GameIndex::Release() {
   entries_.clear();
   entries_.shrink_to_fit();
+  texts_.Release();
 }
 
 }  // namespace zenthor

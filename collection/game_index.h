@@ -7,9 +7,14 @@
 // through its number here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "collection/game_text_arena.h"
 
 namespace zenthor {
 
@@ -24,19 +29,50 @@ enum class GameResult : std::int16_t {
   kBlackWon = 3,
 };
 
-// One game. The text is owned by the entry; text.c_str() is its zero-terminated
-// form (the text never holds a 0 byte). A test builds one from a plain string:
+// A game's stored text, zero-terminated and never changed. A loaded game's
+// text lies in its index's text arena and this only refers to it; a text made
+// from a plain string (a test's game, the display's cleaned move text) is a
+// copy of its own, shared by the copies of the entry.
+class GameText {
+ public:
+  GameText() = default;
+  // A copy of its own; implicit, so that an entry is built from a plain string.
+  GameText(std::string text);
+  GameText(const char* text) : GameText(std::string(text)) {}
+
+  // Refers to length characters at text, which must be followed by a 0 byte
+  // and stay unchanged for as long as the text is used.
+  static GameText Refer(const char* text, std::size_t length);
+
+  std::string_view View() const { return {data_, size_}; }
+  operator std::string_view() const { return View(); }
+  const char* CStr() const { return data_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char operator[](std::size_t i) const { return data_[i]; }
+
+  friend bool operator==(const GameText& a, std::string_view b) { return a.View() == b; }
+
+ private:
+  std::shared_ptr<const std::string> owned_;  // the copy of its own, if any
+  const char* data_ = "";
+  std::size_t size_ = 0;
+};
+
+// One game. A test builds one from a plain string:
 //   GameEntry entry{"1.e4 e5 2.Nf3 1-0", 0, 13, GameResult::kWhiteWon};
 struct GameEntry {
-  std::string text;               // the game's stored text, at most MaxGameText characters
+  GameText text;                  // the game's stored text, at most MaxGameText characters
   std::uint16_t moveStart = 0;    // offset of the "1" that begins move 1
   std::int16_t moveLength = 0;    // characters of move text from moveStart up to the separator before the result
   GameResult result = GameResult::kNone;
 
-  const char* Text() const { return text.c_str(); }
+  // The text as a C string (it never holds a 0 byte).
+  const char* Text() const { return text.CStr(); }
 };
 
-// Up to MaxGames entries, numbered from 1.
+// Up to MaxGames entries, numbered from 1, and the arena that holds the texts
+// of the games loaded from a file.
 class GameIndex {
  public:
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -45,14 +81,20 @@ class GameIndex {
   // Entry n, 1 <= n <= Count().
   const GameEntry& Game(int n) const { return entries_[static_cast<std::size_t>(n - 1)]; }
 
-  // Adds the next game; false (and nothing added) when the index is full.
+  // Adds the next game; false (and nothing added) when the index is full. An
+  // entry referring to the arena must refer to texts kept there.
   bool Add(GameEntry entry);
 
-  // Drops every game; the count becomes 0. Safe when nothing is loaded.
+  // Where the loader gathers and keeps the texts of the games it adds.
+  GameTextArena& Texts() { return texts_; }
+
+  // Drops every game and the arena; the count becomes 0. Safe when nothing
+  // is loaded.
   void Release();
 
  private:
   std::vector<GameEntry> entries_;
+  GameTextArena texts_;
 };
 
 }  // namespace zenthor

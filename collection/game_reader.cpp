@@ -1,5 +1,7 @@
 #include "collection/game_reader.h"
 
+#include <utility>
+
 #include "collection/game_text.h"
 #include "collection/stored_line.h"
 
@@ -7,41 +9,38 @@ namespace zenthor {
 
 namespace {
 
-// Room for a full game text, the longest line and its CR.
-constexpr std::size_t kGatherCapacity = MaxGameText + platform::kMaxTextLine + 2 + kStoredLineSlack;
-
 // The lines come from the file's buffer, which has room to read past them.
 static_assert(platform::kLineReadSlack >= kStoredLineReadAhead);
 
 }  // namespace
 
-GameReader::GameReader(platform::TextFileReader& file)
-    : file_(file), gathered_(std::make_unique<char[]>(kGatherCapacity)) {}
+GameReader::GameReader(platform::TextFileReader& file, GameTextArena& texts) : file_(file), texts_(texts) {}
 
 // Each line is collapsed and stripped of the blanks next to periods as it is
 // appended. The limit counts the text as it is before the periods' blanks go
-// (the lines with their blanks collapsed, joined by CRs).
+// (the lines with their blanks collapsed, joined by CRs), so the gathered
+// text never outgrows kGatherRoom.
 ReadOutcome GameReader::ReadOneGame() {
   ReadOutcome outcome;
-  gatheredLength_ = 0;
+  std::size_t gatheredLength = 0;
   std::size_t countedLength = 0;
-  char* gathered = gathered_.get();
+  char* gathered = texts_.Room(kGatherRoom);
   for (;;) {
     std::string_view line;
     file_.NextLine(line);
     ++lineCount_;
     const TerminatorForm* terminator = FindTerminatorRaw(line);
-    const std::size_t lineStart = gatheredLength_;
-    countedLength += appendStoredLine_(line, gathered, gatheredLength_);
+    const std::size_t lineStart = gatheredLength;
+    countedLength += appendStoredLine_(line, gathered, gatheredLength);
     const bool ended = file_.AtEnd();
-    if (gatheredLength_ == lineStart && !ended) continue;  // blank lines neither stay nor break a game
+    if (gatheredLength == lineStart && !ended) continue;  // blank lines neither stay nor break a game
 
     if (terminator == nullptr) {
-      gathered[gatheredLength_++] = '\r';
+      gathered[gatheredLength++] = '\r';
       ++countedLength;
     }
     outcome.fileEnded = ended;
-    outcome.gathered = std::string_view(gathered, gatheredLength_);
+    outcome.gathered = std::string_view(gathered, gatheredLength);
 
     if (countedLength > static_cast<std::size_t>(MaxGameText)) {
       outcome.fault = ReadFault::kTooMuchText;
@@ -52,11 +51,13 @@ ReadOutcome GameReader::ReadOneGame() {
       outcome.fault = gathered[0] == '\r' ? ReadFault::kNothingLeft : ReadFault::kUnterminated;
       return outcome;
     }
-    std::optional<GameEntry> entry = MakeEntry(outcome.gathered, *terminator);
+    gathered[gatheredLength] = '\0';
+    std::optional<GameEntry> entry = MakeEntry(GameText::Refer(gathered, gatheredLength), *terminator);
     if (!entry) {
       outcome.fault = ReadFault::kNoMoveOne;
       return outcome;
     }
+    texts_.Keep(gatheredLength + 1);
     outcome.game = std::move(*entry);
     return outcome;
   }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,16 +22,23 @@ enum class ReadFault {
 
 struct ReadOutcome {
   ReadFault fault = ReadFault::kNone;
-  GameEntry game;              // the game read, when fault is kNone
+  GameEntry game;              // the game read, when fault is kNone; its text is kept in the arena
   std::string_view gathered;   // the text gathered (in its stored form), valid until the next read
   bool fileEnded = false;      // the end of the file was reached
 };
 
 // Splits an open file into games. The line being read stays in the file's
-// buffer; the reader owns the work area of the text being gathered.
+// buffer; each game's text is gathered in its stored form straight into the
+// arena, where it stays when it makes a game (zero-terminated) and is written
+// over by the next game otherwise.
 class GameReader {
  public:
-  explicit GameReader(platform::TextFileReader& file);
+  // Room one game may need in the arena: a full game text, the longest line
+  // with its CR, the text's 0 byte and what the stored-form passes write
+  // beyond.
+  static constexpr std::size_t kGatherRoom = MaxGameText + platform::kMaxTextLine + 2 + kStoredLineSlack;
+
+  GameReader(platform::TextFileReader& file, GameTextArena& texts);
 
   ReadOutcome ReadOneGame();
 
@@ -41,8 +47,7 @@ class GameReader {
 
  private:
   platform::TextFileReader& file_;
-  std::unique_ptr<char[]> gathered_;  // the game's text being gathered, in its stored form
-  std::size_t gatheredLength_ = 0;
+  GameTextArena& texts_;
   std::int32_t lineCount_ = 0;
   StoredLinePass appendStoredLine_ = BestStoredLineReadAhead();
 };

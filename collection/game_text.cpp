@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zenthor {
 
@@ -100,13 +101,13 @@ std::optional<std::size_t> FindMoveOne(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<GameEntry> MakeEntry(std::string_view storedText, const TerminatorForm& terminator) {
+std::optional<GameEntry> MakeEntry(GameText storedText, const TerminatorForm& terminator) {
   const std::optional<std::size_t> moveStart = FindMoveOne(storedText);
   if (!moveStart) return std::nullopt;
   const auto length = static_cast<long>(storedText.size()) - static_cast<long>(*moveStart) -
                       static_cast<long>(terminator.form.size()) - 1;
   GameEntry entry;
-  entry.text = std::string(storedText);
+  entry.text = std::move(storedText);
   entry.moveStart = static_cast<std::uint16_t>(*moveStart);
   entry.moveLength = static_cast<std::int16_t>(std::clamp(length, 0L, static_cast<long>(MaxGameText)));
   entry.result = terminator.result;
@@ -117,7 +118,7 @@ std::optional<GameEntry> EntryFromStoredText(std::string_view text) {
   const std::size_t lastLine = text.rfind('\r');
   const TerminatorForm* terminator = FindTerminator(text.substr(lastLine == std::string_view::npos ? 0 : lastLine + 1));
   if (terminator == nullptr) return std::nullopt;
-  return MakeEntry(text, *terminator);
+  return MakeEntry(GameText(std::string(text)), *terminator);
 }
 
 }  // namespace zenthor

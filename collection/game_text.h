@@ -34,13 +34,14 @@ std::size_t RemoveBlanksAroundPeriods(char* text, std::size_t length);
 std::optional<std::size_t> FindMoveOne(std::string_view text);
 
 // The entry for a stored game text that ended with the given terminator:
-// a copy of the text, move 1, the move text's length and the result. Nothing
-// when the text has no move 1.
-std::optional<GameEntry> MakeEntry(std::string_view storedText, const TerminatorForm& terminator);
+// the text, move 1, the move text's length and the result. Nothing when the
+// text has no move 1.
+std::optional<GameEntry> MakeEntry(GameText storedText, const TerminatorForm& terminator);
 
 // The entry for a game text in its stored form (ending with the terminator
-// line): the result from its last word, move 1 and the move text's length.
-// Nothing when the text does not end with a terminator or has no move 1.
+// line), with a copy of the text: the result from its last word, move 1 and
+// the move text's length. Nothing when the text does not end with a
+// terminator or has no move 1.
 std::optional<GameEntry> EntryFromStoredText(std::string_view text);
 
 }  // namespace zenthor

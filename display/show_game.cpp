@@ -83,7 +83,7 @@ void KeepShownMoves(const ChessGame& game, ShownGameMoves& shown) {
 }
 
 void PrintGame(std::int32_t n, const GameEntry& entry) {
-  std::string text = entry.text;
+  std::string text(entry.text.View());
   for (char& c : text) {
     if (c == '\r') c = '\n';
   }
@@ -118,7 +118,7 @@ void ShowGame(RunState& run, CycleStorage& cycle, std::int32_t n) {
   const GameEntry& entry = run.games.Game(n);
   cycle.game->ResetGame();
   const std::string_view moveText =
-      std::string_view(entry.text).substr(entry.moveStart, static_cast<std::size_t>(entry.moveLength));
+      entry.text.View().substr(entry.moveStart, static_cast<std::size_t>(entry.moveLength));
   if (NeedsCleaning(moveText)) {
     std::string cleaned = CleanMoveText(moveText);
     const auto length = static_cast<std::int16_t>(cleaned.size());

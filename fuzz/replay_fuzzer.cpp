@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A stored game text never holds a 0 byte.
   zenthor::GameEntry entry;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  entry.text.assign(bytes.substr(0, bytes.find('\0')));
+  entry.text = std::string(bytes.substr(0, bytes.find('\0')));
   entry.moveStart = 0;
   entry.moveLength = static_cast<std::int16_t>(entry.text.size());
 

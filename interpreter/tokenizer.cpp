@@ -53,7 +53,7 @@ int PrepareMoveText(char* out, const char* in, int length) {
 void TokenizeMoveText(TokenTable& table, const GameEntry& entry, int limit) {
   table.count = 0;
   const int capacity = std::min<int>(limit <= 0 ? MaxHalfMoves : limit, MaxHalfMoves);
-  const std::string& source = entry.text;
+  const std::string_view source = entry.text.View();
   const std::size_t start = std::min<std::size_t>(entry.moveStart, source.size());
   const int available = static_cast<int>(std::min<std::size_t>(source.size() - start, MaxGameText));
   const int moveLength = std::clamp<int>(entry.moveLength, 0, available);

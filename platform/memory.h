@@ -1,14 +1,22 @@
-// Memory services: preparing the heap for a load of many allocations.
+// Memory services: blocks for large amounts of data.
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 
 namespace zenthor::platform {
 
-// Readies the heap to receive about bytes of new allocations: it grows once by
-// that much, on huge pages where the system offers them, so that filling it
-// does not fault page by page. Only a matter of speed; does nothing where the
-// allocator or the system does not allow it.
-void PrepareHeapFor(std::size_t bytes);
+struct LargeBlockFree {
+  void operator()(char* bytes) const { std::free(bytes); }
+};
+
+using LargeBlock = std::unique_ptr<char[], LargeBlockFree>;
+
+// A block of bytes (not cleared) for data written once from its start. A block
+// of a few megabytes or more lies on huge pages where the system offers them,
+// so that filling it takes few page faults. Only a matter of speed where the
+// system does not allow it. Fails as new does when there is no memory.
+LargeBlock AllocateLargeBlock(std::size_t bytes);
 
 }  // namespace zenthor::platform

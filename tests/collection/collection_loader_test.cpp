@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <random>
+#include <sys/stat.h>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -38,7 +42,9 @@ Loaded LoadText(const std::string& bytes) {
   return result;
 }
 
-std::string MoveText(const GameEntry& entry) { return entry.text.substr(entry.moveStart, static_cast<std::size_t>(entry.moveLength)); }
+std::string MoveText(const GameEntry& entry) {
+  return std::string(entry.text.View().substr(entry.moveStart, static_cast<std::size_t>(entry.moveLength)));
+}
 
 class CollectionLoaderTest : public ::testing::Test {
  protected:
@@ -51,7 +57,7 @@ TEST_F(CollectionLoaderTest, PgnGameIsStoredCollapsedWithMoveOneAndResult) {
   ASSERT_TRUE(l.ok) << l.message;
   ASSERT_EQ(l.index.Count(), 1);
   const GameEntry& game = l.index.Game(1);
-  EXPECT_EQ(game.text, "[Event \"St.Louis Open\"]\r[White \"Smith\"]\r1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6 1-0");
+  EXPECT_EQ(game.text.View(), "[Event \"St.Louis Open\"]\r[White \"Smith\"]\r1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6 1-0");
   EXPECT_EQ(game.text[game.moveStart], '1');
   EXPECT_EQ(MoveText(game), "1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6");
   EXPECT_EQ(game.result, GameResult::kWhiteWon);
@@ -138,7 +144,7 @@ TEST_F(CollectionLoaderTest, LineEndsCtrlZAndZeroBytes) {
     EXPECT_EQ(l.index.Count(), c.games) << c.name;
     EXPECT_EQ(l.output, "") << c.name;
   }
-  EXPECT_EQ(LoadText(std::string("1.e4\0e5 1-0\n", 12)).index.Game(1).text, "1.e4 e5 1-0");
+  EXPECT_EQ(LoadText(std::string("1.e4\0e5 1-0\n", 12)).index.Game(1).text.View(), "1.e4 e5 1-0");
 }
 
 TEST_F(CollectionLoaderTest, FilesWithoutGames) {
@@ -169,7 +175,7 @@ TEST_F(CollectionLoaderTest, ReportsNameLineAndGamesIndexedSoFar) {
   // The text gathered so far is dropped; reading resumes with the next line,
   // so the rest of the long game is read as a game of its own.
   ASSERT_EQ(l.index.Count(), 3);
-  EXPECT_EQ(l.index.Game(2).text, "1.e4 e5 1-0");
+  EXPECT_EQ(l.index.Game(2).text.View(), "1.e4 e5 1-0");
   EXPECT_EQ(l.output,
             "\nError in game text at or about Line 4, Game 1\n\nToo much game text preceding terminator\n"
             "\n Press Enter to continue... "
@@ -180,7 +186,7 @@ TEST_F(CollectionLoaderTest, OverlongLinesAreCutNotOverflowed) {
   const Loaded l = LoadText(std::string(200000, 'y') + " 1-0\n1.e4 e5 1-0\n");
   ASSERT_TRUE(l.ok);
   EXPECT_EQ(l.index.Count(), 1);
-  EXPECT_EQ(l.index.Game(1).text, "1.e4 e5 1-0");
+  EXPECT_EQ(l.index.Game(1).text.View(), "1.e4 e5 1-0");
   EXPECT_NE(l.output.find("Too much game text preceding terminator"), std::string::npos);
 }
 
@@ -218,10 +224,33 @@ TEST_F(CollectionLoaderTest, LargeFileLoadsAsSmallOnes) {
   ASSERT_TRUE(l.ok);
   ASSERT_EQ(l.index.Count(), MaxGames);
   EXPECT_EQ(l.output, "");
-  for (int n = 1; n < MaxGames; ++n) ASSERT_EQ(l.index.Game(n).text, one.index.Game(1).text) << n;
+  for (int n = 1; n < MaxGames; ++n) ASSERT_EQ(l.index.Game(n).text.View(), one.index.Game(1).text.View()) << n;
   const GameEntry& last = l.index.Game(MaxGames);
-  EXPECT_EQ(last.text.substr(0, 27), "[Event \"Last\"]\r1.d4 d5 {xxx");
+  EXPECT_EQ(last.text.View().substr(0, 27), "[Event \"Last\"]\r1.d4 d5 {xxx");
   EXPECT_EQ(last.result, GameResult::kBlackWon);
+}
+
+// A collection whose size is not known beforehand (read from a pipe) has its
+// texts kept in several blocks; every game's text stays intact.
+TEST_F(CollectionLoaderTest, StreamOfUnknownSizeLoadsWhole) {
+  const auto stored = [](int n) {
+    return "[Event \"Game " + std::to_string(n) + "\"]\r1.e4 e5 2.Nf3 {" + std::string(1000, 'c') + "} 1-0";
+  };
+  std::string file;
+  for (int n = 1; n <= 3000; ++n) {
+    file += "[Event \"Game " + std::to_string(n) + "\"]\n\n1. e4 e5 2. Nf3 {" + std::string(1000, 'c') + "} 1-0\n";
+  }
+  ASSERT_EQ(::mkfifo("games.pgn", 0600), 0);
+  std::thread writer([&file] { std::ofstream("games.pgn", std::ios::binary) << file; });
+  GameIndex index;
+  std::string message;
+  ConsoleCapture console("");
+  const bool loaded = IndexCollection("games.pgn", message, index);
+  writer.join();
+  ASSERT_TRUE(loaded) << message;
+  ASSERT_EQ(index.Count(), 3000);
+  for (int n = 1; n <= 3000; ++n) ASSERT_EQ(index.Game(n).text.View(), stored(n)) << n;
+  EXPECT_EQ(console.Output(), "");
 }
 
 TEST_F(CollectionLoaderTest, ReloadReplacesAndReleaseEmpties) {
@@ -253,11 +282,12 @@ TEST_F(CollectionLoaderTest, ArbitraryBytesGiveConsistentEntries) {
     const Loaded l = LoadText(file);
     for (int n = 1; n <= l.index.Count(); ++n) {
       const GameEntry& game = l.index.Game(n);
-      ASSERT_LE(game.text.size(), static_cast<std::size_t>(MaxGameText));
-      ASSERT_EQ(game.text.find('\0'), std::string::npos);
+      ASSERT_LE(game.text.View().size(), static_cast<std::size_t>(MaxGameText));
+      ASSERT_EQ(game.text.View().find('\0'), std::string_view::npos);
+      ASSERT_EQ(std::strlen(game.Text()), game.text.size());  // zero-terminated where it lies
       ASSERT_EQ(game.text[game.moveStart], '1');
       ASSERT_GE(game.moveLength, 0);
-      ASSERT_LE(game.moveStart + static_cast<std::size_t>(game.moveLength), game.text.size());
+      ASSERT_LE(game.moveStart + static_cast<std::size_t>(game.moveLength), game.text.View().size());
       ASSERT_NE(game.result, GameResult::kNone);
     }
   }

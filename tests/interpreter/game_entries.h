@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "collection/game_index.h"
 
@@ -11,14 +12,15 @@ namespace zenthor::testing {
 
 inline GameEntry MakeEntry(std::string_view moveText, std::string_view result = "1-0",
                            std::string_view headers = "[Event \"Test\"]\r[Result \"*\"]") {
+  std::string text(headers);
+  if (!text.empty()) text += '\r';
   GameEntry entry;
-  entry.text = std::string(headers);
-  if (!entry.text.empty()) entry.text += '\r';
-  entry.moveStart = static_cast<std::uint16_t>(entry.text.size());
-  entry.text += moveText;
+  entry.moveStart = static_cast<std::uint16_t>(text.size());
+  text += moveText;
   entry.moveLength = static_cast<std::int16_t>(moveText.size());
-  entry.text += ' ';
-  entry.text += result;
+  text += ' ';
+  text += result;
+  entry.text = std::move(text);
   entry.result = GameResult::kWhiteWon;
   return entry;
 }
