@@ -13,7 +13,7 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 LargeBlock AllocateLargeBlock(std::size_t bytes) {
 #if defined(MADV_HUGEPAGE)
-  if (bytes >= kHugePage) {
+  if (bytes >= kHugePage / 2) {
     // Whole huge pages, aligned to them, marked for the system to back with
     // huge pages when they are first touched.
     const std::size_t rounded = (bytes + kHugePage - 1) & ~(kHugePage - 1);
@@ -23,6 +23,10 @@ LargeBlock AllocateLargeBlock(std::size_t bytes) {
     }
   }
 #endif
+  return AllocateBlock(bytes);
+}
+
+LargeBlock AllocateBlock(std::size_t bytes) {
   void* block = std::malloc(bytes == 0 ? 1 : bytes);
   if (block == nullptr) throw std::bad_alloc();
   return LargeBlock(static_cast<char*>(block));

@@ -13,10 +13,15 @@ struct LargeBlockFree {
 
 using LargeBlock = std::unique_ptr<char[], LargeBlockFree>;
 
-// A block of bytes (not cleared) for data written once from its start. A block
-// of a few megabytes or more lies on huge pages where the system offers them,
-// so that filling it takes few page faults. Only a matter of speed where the
-// system does not allow it. Fails as new does when there is no memory.
+// A block of bytes (not cleared) for data that will fill it. A block of a
+// megabyte or more lies on huge pages where the system offers them, so that
+// filling it takes few page faults (the first touch of a huge page clears all
+// of it). Only a matter of speed where the system does not allow it. Fails as
+// new does when there is no memory.
 LargeBlock AllocateLargeBlock(std::size_t bytes);
+
+// A block of bytes (not cleared) on ordinary pages, for data that may fill only
+// its start: only the pages touched are taken.
+LargeBlock AllocateBlock(std::size_t bytes);
 
 }  // namespace zenthor::platform

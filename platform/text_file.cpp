@@ -55,10 +55,11 @@ void TextFileReader::Close() {
 
 bool TextFileReader::Refill() {
   if (fd_ < 0 || fileDone_) return false;
-  // Not filled in advance: the memory of a large block is only taken as
-  // reading reaches it, so a small file costs little.
+  // Not filled in advance: the memory of a small file's buffer is only taken
+  // as reading reaches it, so a small file costs little. A file that fills
+  // the buffer has it on huge pages, taken in few page faults.
   if (buffer_ == nullptr) {
-    buffer_.reset(new char[kBufferSize]);
+    buffer_ = size_ >= kReadBlock ? AllocateLargeBlock(kBufferSize) : AllocateBlock(kBufferSize);
     data_ = buffer_.get();
   }
   // The unread rest (at most one partial line) moves to the front.

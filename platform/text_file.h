@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "platform/line_ends.h"
+#include "platform/memory.h"
 
 namespace zenthor::platform {
 
@@ -90,7 +91,7 @@ class TextFileReader {
   bool textDone_ = false;    // a Ctrl-Z was met
   bool skipLf_ = false;      // the last line ended with a CR: an LF right after it belongs to it
   bool skipLine_ = false;    // the last line was cut: drop the rest of it
-  std::unique_ptr<char[]> buffer_;  // the blocks read
+  LargeBlock buffer_;          // the blocks read
   char* data_ = nullptr;      // the text at hand, in buffer_
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
