@@ -64,7 +64,10 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
     CutToShort(message);
     return false;
   }
-  // The stored texts are never longer than the file: one block holds them all.
+  // A stored text is never longer than its lines in the file with their line
+  // ends (the 0 byte after it takes the place of the last line end), so one
+  // block of the file's size, and the room of a game more, holds them all. A
+  // file that grows while it is read gets further blocks.
   index.Texts().Plan(file.Size() + GameReader::kGatherRoom);
   GameReader reader(file, index.Texts());
   bool ended = false;
@@ -85,6 +88,7 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
   }
   file.Close();
   if (index.Count() == 0) {
+    index.Release();  // the arena's block goes too
     message = "No games to get";
     return false;
   }
