@@ -7,8 +7,9 @@ namespace zenthor {
 namespace {
 
 // Size of the blocks after the planned one, when a file yields more text than
-// its size foretold (a file that grows while it is read, or a stream).
-constexpr std::size_t kLaterBlock = std::size_t{1} << 20;
+// its size foretold (a file that grows while it is read, or a stream): one
+// huge page, so that none is taken half used.
+constexpr std::size_t kLaterBlock = std::size_t{2} << 20;
 
 }  // namespace
 
