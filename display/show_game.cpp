@@ -17,7 +17,6 @@ namespace {
 
 bool IsOpeningBracket(char c) { return c == '(' || c == '<' || c == '[' || c == '{'; }
 bool IsClosingBracket(char c) { return c == ')' || c == '>' || c == ']' || c == '}'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Blanks everything inside brackets of any kind (one shared depth, so a stray
 // closing bracket blanks the rest of the text), every closing bracket, and
@@ -41,7 +40,7 @@ void RemoveBlackMoveNumbers(char* text, std::size_t length) {
   bool inNumber = false;
   for (std::size_t i = length; i-- > 3;) {
     if (inNumber && text[i] == ' ') inNumber = false;
-    if (inNumber && IsDigit(text[i])) {
+    if (inNumber && IsDigitChar(text[i])) {
       text[i] = ' ';
       if (text[i + 1] == '.') text[i + 1] = ' ';
     }
