@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/console.h"
-#include "shell/MiscUnit.h"
-#include "shell/console_prompts.h"
+#include "shell/base/MiscUnit.h"
+#include "shell/base/console_prompts.h"
 
 namespace zenthor {
 
@@ -156,16 +156,16 @@ std::string GameSummaryLine(const GameIndex& index, int n) {
   return line;
 }
 
-void ListGames(RunState& run, int count) {
+void ListGames(const GameIndex& games, int count, ListCursor& cursor) {
   int first = 1;
   int last = count;
   if (count > kListPage) {
     platform::ConsoleWriteLine();
-    if (run.ListStart > count) run.ListStart = 1;
-    run.NextGame = run.ListStart;
-    platform::ConsoleWrite(" Starting game number (default is " + std::to_string(run.ListStart) + ")... ");
+    if (cursor.ListStart > count) cursor.ListStart = 1;
+    cursor.NextGame = cursor.ListStart;
+    platform::ConsoleWrite(" Starting game number (default is " + std::to_string(cursor.ListStart) + ")... ");
     const std::string from = ReadReply(kShortStringMax);
-    first = from.empty() ? run.ListStart : ValOrZero(from);
+    first = from.empty() ? cursor.ListStart : ValOrZero(from);
     if (first < 1 || first > count) {
       Beep();
       return;
@@ -183,8 +183,8 @@ void ListGames(RunState& run, int count) {
     }
   }
   platform::ConsoleWriteLine();
-  run.ListStart = last + 1;
-  for (int n = first; n <= last; ++n) platform::ConsoleWriteLine(GameSummaryLine(run.games, n));
+  cursor.ListStart = last + 1;
+  for (int n = first; n <= last; ++n) platform::ConsoleWriteLine(GameSummaryLine(games, n));
 }
 
 }  // namespace zenthor

@@ -2,11 +2,11 @@
 // moves, and the command "l" that lists them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "collection/game_index.h"
-#include "shell/run_state.h"
 
 namespace zenthor {
 
@@ -20,8 +20,16 @@ std::string TagValue(std::string_view tag, std::string_view text);
 // loose-text game, or else the start of the text.
 std::string GameSummaryLine(const GameIndex& index, int n);
 
-// The command "l": with more than 24 games asks for the first and last game
-// (a bell and nothing listed for numbers out of range), then lists them.
-void ListGames(RunState& run, int count);
+// The game numbers the command prompt and the list move on: the game an empty
+// command line stands for, and the default first game of the list.
+struct ListCursor {
+  std::int32_t NextGame = 1;
+  std::int32_t ListStart = 1;
+};
+
+// The command "l" on the first count games of the index: with more than 24
+// games asks for the first and last game (a bell and nothing listed for
+// numbers out of range), then lists them.
+void ListGames(const GameIndex& games, int count, ListCursor& cursor);
 
 }  // namespace zenthor

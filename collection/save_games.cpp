@@ -1,11 +1,11 @@
 #include "collection/save_games.h"
 
-#include "shell/not_available.h"
+#include "shell/base/not_available.h"
 
 namespace zenthor {
 
-void SaveSingleGame(RunState&, CycleStorage&) { NotAvailableYet(); }
+void SaveSingleGame(const GameIndex&, std::int32_t, std::string&) { NotAvailableYet(); }
 
-void OfferProofedScoreSave(RunState&) {}
+void OfferProofedScoreSave(std::string&) {}
 
 }  // namespace zenthor

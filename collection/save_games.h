@@ -1,16 +1,19 @@
 // Saving games to other collection files.
 #pragma once
 
-#include "shell/cycle_storage.h"
-#include "shell/run_state.h"
+#include <cstdint>
+#include <string>
+
+#include "collection/game_index.h"
 
 namespace zenthor {
 
-// The command "s": saves the game chosen last.
-void SaveSingleGame(RunState& run, CycleStorage& cycle);
+// The command "s": saves game gameNumber of the index; saveFileName is the
+// default offered and keeps the name typed.
+void SaveSingleGame(const GameIndex& games, std::int32_t gameNumber, std::string& saveFileName);
 
-// At the end of the run: offers to save the score pasted and proofed in this
-// run (does nothing unless run.ProofMode is set).
-void OfferProofedScoreSave(RunState& run);
+// At the end of a run in which a score was pasted and proofed: offers to save
+// it, with saveFileName as the default.
+void OfferProofedScoreSave(std::string& saveFileName);
 
 }  // namespace zenthor

@@ -8,8 +8,8 @@
 #include "interpreter/replay.h"
 #include "interpreter/tokenizer.h"
 #include "platform/console.h"
-#include "shell/MiscUnit.h"
-#include "shell/console_prompts.h"
+#include "shell/base/MiscUnit.h"
+#include "shell/base/console_prompts.h"
 
 namespace zenthor {
 
@@ -58,10 +58,7 @@ std::string BadMoveText(int halfMove, std::string_view token) {
 
 // Replays the tokens into the board list; returns the report of the first
 // move that could not be played, or an empty text.
-std::string ReplayIntoBoardList(CycleStorage& cycle) {
-  ChessGame& game = *cycle.game;
-  BoardList& boards = *cycle.boards;
-  const TokenTable& tokens = *cycle.tokens;
+std::string ReplayIntoBoardList(ChessGame& game, const TokenTable& tokens, BoardList& boards) {
   Board board{};
   boards.lastIndex = 0;
   game.ExportBoard(board, false);
@@ -113,24 +110,24 @@ std::string CleanMoveText(std::string_view moveText) {
   return std::string(text.data(), length);
 }
 
-void ShowGame(RunState& run, CycleStorage& cycle, std::int32_t n) {
-  const GameEntry& entry = run.games.Game(n);
-  cycle.game->ResetGame();
+bool ShowGame(const GameIndex& games, std::int32_t n, const ShowGameStorage& storage) {
+  const GameEntry& entry = games.Game(n);
+  TokenTable& tokens = storage.tokens;
+  storage.game.ResetGame();
   const std::string_view moveText =
       entry.text.View().substr(entry.moveStart, static_cast<std::size_t>(entry.moveLength));
   if (NeedsCleaning(moveText)) {
     std::string cleaned = CleanMoveText(moveText);
     const auto length = static_cast<std::int16_t>(cleaned.size());
     const GameEntry cleanedEntry{std::move(cleaned), 0, length, entry.result};
-    TokenizeMoveText(*cycle.tokens, cleanedEntry, MaxHalfMoves);
+    TokenizeMoveText(tokens, cleanedEntry, MaxHalfMoves);
   } else {
-    TokenizeMoveText(*cycle.tokens, entry, MaxHalfMoves);
+    TokenizeMoveText(tokens, entry, MaxHalfMoves);
   }
-  TokenTable& tokens = *cycle.tokens;
   if (tokens.count > 0 && tokens.Token(tokens.count).view() == ";") --tokens.count;
 
-  const std::string badMove = ReplayIntoBoardList(cycle);
-  KeepShownMoves(*cycle.game, *cycle.shownMoves);
+  const std::string badMove = ReplayIntoBoardList(storage.game, tokens, storage.boards);
+  KeepShownMoves(storage.game, storage.shownMoves);
 
   PrintGame(n, entry);
   if (!badMove.empty()) {
@@ -140,11 +137,9 @@ void ShowGame(RunState& run, CycleStorage& cycle, std::int32_t n) {
     platform::ConsoleWriteLine();
     platform::ConsoleWriteLine(badMove);
   }
-  if (PASSBOARDS(cycle.boards.get()) != 0) {
-    run.shownGame = true;
-  } else {
-    Beep();
-  }
+  if (PASSBOARDS(&storage.boards) != 0) return true;
+  Beep();
+  return false;
 }
 
 }  // namespace zenthor

@@ -7,15 +7,26 @@
 #include <string>
 #include <string_view>
 
-#include "shell/cycle_storage.h"
-#include "shell/run_state.h"
+#include "collection/game_index.h"
+#include "display/shown_game.h"
+#include "interpreter/token_table.h"
+#include "rules/chess_game.h"
+#include "viewer/boardlist.h"
 
 namespace zenthor {
 
-// Shows game n (1 <= n <= run.games.Count()). Afterwards the cycle's board
-// list and shown-game moves describe game n, and run.shownGame is set when the
-// viewer showed it.
-void ShowGame(RunState& run, CycleStorage& cycle, std::int32_t n);
+// What showing a game works in: the cycle's one chess model, its move tokens
+// and board list, and the copy of the shown game's moves.
+struct ShowGameStorage {
+  ChessGame& game;
+  TokenTable& tokens;
+  BoardList& boards;
+  ShownGameMoves& shownMoves;
+};
+
+// Shows game n (1 <= n <= games.Count()). Afterwards the board list and the
+// shown-game moves describe game n. True when the viewer showed it.
+bool ShowGame(const GameIndex& games, std::int32_t n, const ShowGameStorage& storage);
 
 // The move text the display tokenizes when it holds comments, variations or
 // annotation glyphs: bracketed text, line breaks and glyphs blanked, blanks

@@ -3,13 +3,10 @@
 
 #include <string>
 
-#include "shell/cycle_storage.h"
-#include "shell/run_state.h"
-
 namespace zenthor {
 
 // The command "y": reads cm4000FileName and saves the game to saveFileName
 // (both names offered as defaults and kept for the run).
-void Cm4000Import(RunState& run, CycleStorage& cycle, std::string& cm4000FileName, std::string& saveFileName);
+void Cm4000Import(std::string& cm4000FileName, std::string& saveFileName);
 
 }  // namespace zenthor

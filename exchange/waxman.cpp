@@ -1,11 +1,11 @@
 #include "exchange/waxman.h"
 
-#include "shell/not_available.h"
+#include "shell/base/not_available.h"
 
 namespace zenthor {
 
-void WaxmanExport(RunState&, CycleStorage&) { NotAvailableYet(); }
+void WaxmanExport(std::span<const MoveRecord>, std::string&) { NotAvailableYet(); }
 
-bool ConvertWaxmanPosition(RunState&) { return false; }
+bool ConvertWaxmanPosition() { return false; }
 
 }  // namespace zenthor

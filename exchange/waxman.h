@@ -2,17 +2,19 @@
 // the position file it writes.
 #pragma once
 
-#include "shell/cycle_storage.h"
-#include "shell/run_state.h"
+#include <span>
+#include <string>
+
+#include "rules/chess_types.h"
 
 namespace zenthor {
 
-// The command "w" on the game shown last; the command prompt calls it only
-// once a game was shown.
-void WaxmanExport(RunState& run, CycleStorage& cycle);
+// The command "w" on the moves of the game shown last; waxmanLocation is the
+// program's folder, asked once and kept for the run.
+void WaxmanExport(std::span<const MoveRecord> shownMoves, std::string& waxmanLocation);
 
 // Turns a position file "waxman.pos" written by the Waxman program into the
 // playable game file "~axman.pos"; true when it did.
-bool ConvertWaxmanPosition(RunState& run);
+bool ConvertWaxmanPosition();
 
 }  // namespace zenthor

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "interpreter/tokenizer.h"
-#include "shell/MiscUnit.h"
+#include "shell/base/MiscUnit.h"
 
 namespace zenthor {
 

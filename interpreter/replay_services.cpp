@@ -6,7 +6,7 @@
 
 #include "interpreter/replay.h"
 #include "interpreter/tokenizer.h"
-#include "shell/MiscUnit.h"
+#include "shell/base/MiscUnit.h"
 
 namespace zenthor {
 

@@ -1,9 +1,9 @@
 #include "output/diagrams.h"
 
-#include "shell/not_available.h"
+#include "shell/base/not_available.h"
 
 namespace zenthor {
 
-void DiagramExport(RunState&, CycleStorage&, std::int32_t, const std::string&) { NotAvailableYet(); }
+void DiagramExport(const GameIndex&, std::int32_t, ChessGame&, const std::string&) { NotAvailableYet(); }
 
 }  // namespace zenthor

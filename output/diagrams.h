@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/cycle_storage.h"
-#include "shell/run_state.h"
+#include "collection/game_index.h"
+#include "rules/chess_game.h"
 
 namespace zenthor {
 
-// The command "d" ("d*" for several diagrams with options) on the game shown
-// last; the command prompt calls it only once a game was shown.
-void DiagramExport(RunState& run, CycleStorage& cycle, std::int32_t currentGame, const std::string& line);
+// The command "d" ("d*" for several diagrams with options) on game
+// gameNumber, the game shown last, replayed in the one chess model.
+void DiagramExport(const GameIndex& games, std::int32_t gameNumber, ChessGame& game, const std::string& line);
 
 }  // namespace zenthor

@@ -1,9 +1,9 @@
 #include "output/figurine.h"
 
-#include "shell/not_available.h"
+#include "shell/base/not_available.h"
 
 namespace zenthor {
 
-void TranslateToFigurine(RunState&, CycleStorage&) { NotAvailableYet(); }
+void TranslateToFigurine(std::string&) { NotAvailableYet(); }
 
 }  // namespace zenthor

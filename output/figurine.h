@@ -1,12 +1,11 @@
-// Translating a game into figurine notation.
+// Translating a game file into figurine notation.
 #pragma once
 
-#include "shell/cycle_storage.h"
-#include "shell/run_state.h"
+#include <string>
 
 namespace zenthor {
 
-// The command "t".
-void TranslateToFigurine(RunState& run, CycleStorage& cycle);
+// The command "t"; saveFileName is the default file offered.
+void TranslateToFigurine(std::string& saveFileName);
 
 }  // namespace zenthor

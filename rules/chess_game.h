@@ -23,7 +23,7 @@
 
 #include "rules/chess_types.h"
 #include "rules/move_text.h"
-#include "shell/error_reporting.h"
+#include "shell/base/error_reporting.h"
 
 namespace zenthor {
 

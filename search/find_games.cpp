@@ -1,9 +1,9 @@
 #include "search/find_games.h"
 
-#include "shell/not_available.h"
+#include "shell/base/not_available.h"
 
 namespace zenthor {
 
-void FindGames(RunState&, CycleStorage&, int, const std::string&) { NotAvailableYet(); }
+void FindGames(const GameIndex&, const std::string&, bool&) { NotAvailableYet(); }
 
 }  // namespace zenthor

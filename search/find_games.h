@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "shell/cycle_storage.h"
-#include "shell/run_state.h"
+#include "collection/game_index.h"
 
 namespace zenthor {
 
-// The command "f" ("f*" finds and saves), with the command line as typed.
-void FindGames(RunState& run, CycleStorage& cycle, int count, const std::string& line);
+// The command "f" ("f*" finds and saves), with the command line as typed;
+// findNoteDue is cleared once the syntax note was shown.
+void FindGames(const GameIndex& games, const std::string& line, bool& findNoteDue);
 
 }  // namespace zenthor

@@ -1,9 +1,9 @@
 #include "search/position_search.h"
 
-#include "shell/not_available.h"
+#include "shell/base/not_available.h"
 
 namespace zenthor {
 
-void PositionSearch(RunState&, CycleStorage&, int, const std::string&) { NotAvailableYet(); }
+void PositionSearch(const GameIndex&, ChessGame&, const std::string&, bool&, std::string&) { NotAvailableYet(); }
 
 }  // namespace zenthor

@@ -3,12 +3,15 @@
 
 #include <string>
 
-#include "shell/cycle_storage.h"
-#include "shell/run_state.h"
+#include "collection/game_index.h"
+#include "rules/chess_game.h"
 
 namespace zenthor {
 
-// The command "p" ("p*" steps back move by move), with the command line.
-void PositionSearch(RunState& run, CycleStorage& cycle, int count, const std::string& line);
+// The command "p" ("p*" steps back move by move), with the command line; the
+// games are replayed in the one chess model. positionNoteDue is cleared once
+// the note was shown; saveFileName is the default offered for the save.
+void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& line, bool& positionNoteDue,
+                    std::string& saveFileName);
 
 }  // namespace zenthor

@@ -14,8 +14,8 @@
 #include "platform/console.h"
 #include "search/find_games.h"
 #include "search/position_search.h"
-#include "shell/MiscUnit.h"
-#include "shell/console_prompts.h"
+#include "shell/base/MiscUnit.h"
+#include "shell/base/console_prompts.h"
 #include "shell/editor_commands.h"
 
 namespace zenthor {
@@ -41,8 +41,8 @@ std::int32_t GameNumberOf(const std::string& digits) {
 // A game number typed (or stood for by an empty line).
 bool ChooseGame(RunState& run, int count, const std::string& digits, std::int32_t& chosen) {
   const std::int32_t n = GameNumberOf(digits);
-  run.NextGame = n + 1;
-  run.ListStart = n + 1;
+  run.list.NextGame = n + 1;
+  run.list.ListStart = n + 1;
   if (n < 1) return false;
   if (n > count) {
     ConsoleWriteLine();
@@ -63,21 +63,21 @@ bool GameShown(const RunState& run) {
 bool Dispatch(RunState& run, CycleStorage& cycle, int count, const std::string& line) {
   switch (line.empty() ? '\0' : UpperAsciiChar(line[0])) {
     case 'A': AboutCommand(); return true;
-    case 'D': if (GameShown(run)) DiagramExport(run, cycle, run.CurrentGame, line); return true;
+    case 'D': if (GameShown(run)) DiagramExport(run.games, run.CurrentGame, *cycle.game, line); return true;
     case 'E': return EditCommand(run, line);
-    case 'F': FindGames(run, cycle, count, line); return true;
+    case 'F': FindGames(run.games, line, run.findNoteDue); return true;
     case 'I': InfoCommand(); return true;
-    case 'L': ListGames(run, count); return true;
+    case 'L': ListGames(run.games, count, run.list); return true;
     case 'N': NotesCommand(); return true;
-    case 'P': PositionSearch(run, cycle, count, line); return true;
+    case 'P': PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName); return true;
     case 'Q': return false;
-    case 'R': run.restartMode = RestartMode::kRestartAsk; return false;
-    case 'S': SaveSingleGame(run, cycle); return true;
-    case 'T': TranslateToFigurine(run, cycle); return true;
-    case 'U': if (GameShown(run)) SaveGameIccf(run, cycle); return true;
-    case 'W': if (GameShown(run)) WaxmanExport(run, cycle); return true;
-    case 'X': if (GameShown(run)) Cm4000Export(run, cycle); return true;
-    case 'Y': Cm4000Import(run, cycle, run.Cm4000FileName, run.SaveFileName); return true;
+    case 'R': run.restartMode = RestartMode::RestartAsk; return false;
+    case 'S': SaveSingleGame(run.games, run.CurrentGame, run.SaveFileName); return true;
+    case 'T': TranslateToFigurine(run.SaveFileName); return true;
+    case 'U': if (GameShown(run)) SaveGameIccf(run.games, run.CurrentGame, cycle.shownMoves->Moves(), run.SaveFileName); return true;
+    case 'W': if (GameShown(run)) WaxmanExport(cycle.shownMoves->Moves(), run.WaxmanLocation); return true;
+    case 'X': if (GameShown(run)) Cm4000Export(run.games, run.CurrentGame, cycle.shownMoves->Moves(), run.Cm4000FileName); return true;
+    case 'Y': Cm4000Import(run.Cm4000FileName, run.SaveFileName); return true;
     default: ShowHelp(); return true;
   }
 }
@@ -91,9 +91,9 @@ bool CommandPrompt(RunState& run, CycleStorage& cycle, int count, std::int32_t& 
   std::string line = ReadReply(kShortStringMax);
   if (line.empty()) {
     // An empty line stands for the next game, and the defaults move on by one.
-    line = ZeroPadded(run.NextGame, 4);
-    if (run.NextGame < kLargestGameNumber) ++run.NextGame;
-    run.ListStart = run.NextGame;
+    line = ZeroPadded(run.list.NextGame, 4);
+    if (run.list.NextGame < kLargestGameNumber) ++run.list.NextGame;
+    run.list.ListStart = run.list.NextGame;
   }
   if (IsAllDigits(line)) return ChooseGame(run, count, line, chosen);
   CollapseBlanks(line);

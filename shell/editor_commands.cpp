@@ -2,10 +2,10 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "shell/MiscUnit.h"
-#include "shell/console_prompts.h"
-#include "shell/file_routines.h"
-#include "shell/start_editor.h"
+#include "shell/base/MiscUnit.h"
+#include "shell/base/console_prompts.h"
+#include "shell/base/file_routines.h"
+#include "shell/base/start_editor.h"
 
 #ifndef ZENTHOR_VERSION
 #define ZENTHOR_VERSION "0"
@@ -41,7 +41,7 @@ bool EditCommand(RunState& run, const std::string& line) {
     run.CollectionFileName = remembered;
     return true;
   }
-  run.restartMode = RestartMode::kRestartSame;
+  run.restartMode = RestartMode::RestartSame;
   ConsoleWriteLine();
   ConsoleWrite(" Primary file is now " + run.CollectionFileName);
   return false;

@@ -9,15 +9,15 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
-#include "shell/MiscUnit.h"
+#include "shell/base/MiscUnit.h"
 #include "shell/command_prompt.h"
-#include "shell/console_prompts.h"
+#include "shell/base/console_prompts.h"
 #include "shell/cycle_storage.h"
 #include "shell/editor_commands.h"
-#include "shell/error_reporting.h"
-#include "shell/file_routines.h"
-#include "shell/start_editor.h"
-#include "shell/underwrite_edit.h"
+#include "shell/base/error_reporting.h"
+#include "shell/base/file_routines.h"
+#include "shell/base/start_editor.h"
+#include "shell/base/underwrite_edit.h"
 
 namespace zenthor {
 
@@ -66,7 +66,7 @@ void FindCollectionFile(RunState& run) {
 // A position file handed back by the Waxman program is loaded as a game.
 void TakeWaxmanPosition(RunState& run) {
   run.TempWaxmanCopy = false;
-  if (CompareNoCase(run.CollectionFileName, kWaxmanFileName) != 0 || !ConvertWaxmanPosition(run)) return;
+  if (CompareNoCase(run.CollectionFileName, kWaxmanFileName) != 0 || !ConvertWaxmanPosition()) return;
   run.TempWaxmanCopy = true;
   ConsoleWriteLine();
   ConsoleWrite(std::string(" Convert ") + kWaxmanFileName + " to a playable game? y/n > ");
@@ -87,7 +87,9 @@ void ServeCommands(RunState& run, CycleStorage& cycle) {
   ConsoleWriteLine(" " + RightAligned(count, 4) + " Games read from " + run.CollectionFileName);
   std::int32_t chosen = 0;
   while (CommandPrompt(run, cycle, count, chosen)) {
-    if (chosen > 0) ShowGame(run, cycle, chosen);
+    if (chosen > 0 && ShowGame(run.games, chosen, {*cycle.game, *cycle.tokens, *cycle.boards, *cycle.shownMoves})) {
+      run.shownGame = true;
+    }
   }
 }
 
@@ -99,20 +101,20 @@ void EditFailedCollection(RunState& run) {
   ConsoleWriteLine();
   ConsoleWrite("Press Enter again once file has been saved... ");
   ReadReply(kShortStringMax);
-  run.restartMode = RestartMode::kRestartSame;
+  run.restartMode = RestartMode::RestartSame;
 }
 
 void RunOneCycle(RunState& run, bool first) {
   CycleStorage cycle;
   run.CurrentGame = 0;
-  run.ListStart = 1;
-  run.NextGame = 1;
+  run.list.ListStart = 1;
+  run.list.NextGame = 1;
   run.shownGame = false;
   if (first) ShowBanner();
-  if (run.restartMode != RestartMode::kRestartSame) AskCollectionFile(run);
+  if (run.restartMode != RestartMode::RestartSame) AskCollectionFile(run);
   FindCollectionFile(run);
   TakeWaxmanPosition(run);
-  run.restartMode = RestartMode::kRestartNone;
+  run.restartMode = RestartMode::RestartNone;
   if (IndexCollection(run.CollectionFileName, run.loadMessage, run.games)) {
     ServeCommands(run, cycle);
   } else {
@@ -164,12 +166,12 @@ void RunMainCycles(RunState& run) {
   do {
     RunOneCycle(run, first);
     first = false;
-  } while (run.restartMode != RestartMode::kRestartNone);
+  } while (run.restartMode != RestartMode::RestartNone);
 }
 
 void EndRun(RunState& run) {
   run.LoadedFontMap.reset();
-  OfferProofedScoreSave(run);
+  if (run.ProofMode) OfferProofedScoreSave(run.SaveFileName);
   if (run.TempWaxmanCopy) DeleteFile(kWaxmanCopyName);
   ConsoleWriteLine();
   ConsoleWrite(" Done");

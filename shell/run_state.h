@@ -9,6 +9,7 @@
 #include <string>
 
 #include "collection/game_index.h"
+#include "collection/game_list.h"
 
 namespace zenthor {
 
@@ -16,9 +17,9 @@ struct FontMap;  // the loaded font translation map
 
 // What the end of the current main cycle does.
 enum class RestartMode {
-  kRestartNone = 0,  // the run ends
-  kRestartAsk = 1,   // ask for the collection file again
-  kRestartSame = 2,  // reload the collection file without asking
+  RestartNone = 0,  // the run ends
+  RestartAsk = 1,   // ask for the collection file again
+  RestartSame = 2,  // reload the collection file without asking
 };
 
 struct RunState {
@@ -30,7 +31,7 @@ struct RunState {
   std::string FontMapFileName = "Font.map";
   std::shared_ptr<FontMap> LoadedFontMap;
   std::string WaxmanLocation;
-  RestartMode restartMode = RestartMode::kRestartNone;
+  RestartMode restartMode = RestartMode::RestartNone;
   bool ProofMode = false;
   bool editNoteDue = true;
   bool findNoteDue = true;
@@ -40,8 +41,7 @@ struct RunState {
   // Renewed at each cycle start.
   bool TempWaxmanCopy = false;
   std::int32_t CurrentGame = 0;
-  std::int32_t NextGame = 1;
-  std::int32_t ListStart = 1;
+  ListCursor list;  // NextGame and ListStart
   bool shownGame = false;
   GameIndex games;  // the loaded collection; games.Count() is the game count
 };

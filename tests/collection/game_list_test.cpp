@@ -117,42 +117,48 @@ TEST(GameSummaryLineTest, LooseTextForms) {
   }
 }
 
-std::string ListWith(RunState& run, const std::string& input) {
+// The collection and the cursor the list works on.
+struct ListRun {
+  GameIndex games;
+  ListCursor list;
+};
+
+std::string ListWith(ListRun& run, const std::string& input) {
   ConsoleCapture console(input);
-  ListGames(run, run.games.Count());
+  ListGames(run.games, run.games.Count(), run.list);
   return console.Output();
 }
 
 TEST(ListGamesTest, ShortCollectionListsAllWithoutQuestions) {
-  RunState run;
+  ListRun run;
   for (int i = 0; i < 20; ++i) run.games.Add(*EntryFromStoredText("Game " + std::to_string(i + 1) + "\r1.e4 1-0"));
   const std::string output = ListWith(run, "");
   EXPECT_EQ(output.substr(0, 30), "\n   1 Game 1 1.e4 1-0\n   2 Gam");
-  EXPECT_EQ(run.ListStart, 21);
+  EXPECT_EQ(run.list.ListStart, 21);
 }
 
 TEST(ListGamesTest, LongCollectionAsksForFirstAndLast) {
-  RunState run;
+  ListRun run;
   for (int i = 0; i < 100; ++i) run.games.Add(*EntryFromStoredText("G" + std::to_string(i + 1) + "\r1.e4 1-0"));
-  run.ListStart = 41;
+  run.list.ListStart = 41;
   const std::string prompts = "\n Starting game number (default is 41)...  Ending game number (default is 64)... \n";
   const std::string output = ListWith(run, "\n\n");
   EXPECT_EQ(output.substr(0, prompts.size()), prompts);
   EXPECT_EQ(output.substr(prompts.size()).find("  41 G41 1.e4 1-0\n  42 G42"), 0u);
   EXPECT_NE(output.find("  64 G64 1.e4 1-0\n"), std::string::npos);
   EXPECT_EQ(output.find("  65 G65"), std::string::npos);
-  EXPECT_EQ(run.ListStart, 65);
-  EXPECT_EQ(run.NextGame, 41);
+  EXPECT_EQ(run.list.ListStart, 65);
+  EXPECT_EQ(run.list.NextGame, 41);
 
-  run.ListStart = 200;  // above the count: starts again at 1; a last game above the count is the count
+  run.list.ListStart = 200;  // above the count: starts again at 1; a last game above the count is the count
   const std::string tail = ListWith(run, "98\n500\n");
   EXPECT_EQ(tail.find("\n Starting game number (default is 1)...  Ending game number (default is 100)... \n  98"), 0u);
   EXPECT_NE(tail.find(" 100 G100"), std::string::npos);
-  EXPECT_EQ(run.ListStart, 101);
+  EXPECT_EQ(run.list.ListStart, 101);
 }
 
 TEST(ListGamesTest, OutOfRangeOnlyRingsTheBell) {
-  RunState run;
+  ListRun run;
   for (int i = 0; i < 30; ++i) run.games.Add(*EntryFromStoredText("G\r1.e4 1-0"));
   const struct {
     const char* input;
@@ -164,10 +170,10 @@ TEST(ListGamesTest, OutOfRangeOnlyRingsTheBell) {
       {"10\n9\n", "(default is 30)... \a"},
   };
   for (const auto& c : cases) {
-    run.ListStart = 5;
+    run.list.ListStart = 5;
     const std::string output = ListWith(run, c.input);
     EXPECT_EQ(output.substr(output.size() - std::string(c.tail).size()), c.tail) << c.input;
-    EXPECT_EQ(run.ListStart, 5) << c.input;
+    EXPECT_EQ(run.list.ListStart, 5) << c.input;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/error_reporting.h"
+#include "shell/base/error_reporting.h"
 #include "tests/shell/temp_folder.h"
 
 namespace zenthor {

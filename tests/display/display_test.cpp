@@ -94,7 +94,7 @@ class ShowGameTest : public testing::Test {
 
   std::string Show(int n) {
     testing::internal::CaptureStdout();
-    ShowGame(run, cycle, n);
+    if (ShowGame(run.games, n, {*cycle.game, *cycle.tokens, *cycle.boards, *cycle.shownMoves})) run.shownGame = true;
     return testing::internal::GetCapturedStdout();
   }
 

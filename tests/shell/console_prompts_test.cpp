@@ -1,4 +1,4 @@
-#include "shell/console_prompts.h"
+#include "shell/base/console_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "shell/underwrite_edit.h"
+#include "shell/base/underwrite_edit.h"
 #include "tests/shell/console_capture.h"
 
 namespace zenthor {

@@ -1,4 +1,4 @@
-#include "shell/error_reporting.h"
+#include "shell/base/error_reporting.h"
 
 #include <gtest/gtest.h>
 

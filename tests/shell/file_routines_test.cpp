@@ -1,4 +1,4 @@
-#include "shell/file_routines.h"
+#include "shell/base/file_routines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/MiscUnit.h"
+#include "shell/base/MiscUnit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "shell/MiscUnit.h"
+#include "shell/base/MiscUnit.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "shell/error_reporting.h"
+#include "shell/base/error_reporting.h"
 
 namespace zenthor {
 

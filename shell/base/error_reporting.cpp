@@ -1,4 +1,4 @@
-#include "shell/error_reporting.h"
+#include "shell/base/error_reporting.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "shell/MiscUnit.h"
+#include "shell/base/MiscUnit.h"
 
 namespace zenthor {
 

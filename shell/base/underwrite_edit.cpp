@@ -1,11 +1,11 @@
-#include "shell/underwrite_edit.h"
+#include "shell/base/underwrite_edit.h"
 
 #include <algorithm>
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "shell/MiscUnit.h"
-#include "shell/console_prompts.h"
+#include "shell/base/MiscUnit.h"
+#include "shell/base/console_prompts.h"
 
 namespace zenthor {
 

@@ -1,8 +1,8 @@
-#include "shell/console_prompts.h"
+#include "shell/base/console_prompts.h"
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "shell/MiscUnit.h"
+#include "shell/base/MiscUnit.h"
 
 namespace zenthor {
 

@@ -1,9 +1,9 @@
-#include "shell/start_editor.h"
+#include "shell/base/start_editor.h"
 
 #include "platform/console.h"
 #include "platform/editor_program.h"
 #include "platform/program_start.h"
-#include "shell/file_routines.h"
+#include "shell/base/file_routines.h"
 
 namespace zenthor {
 

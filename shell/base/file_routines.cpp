@@ -1,4 +1,4 @@
-#include "shell/file_routines.h"
+#include "shell/base/file_routines.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,9 +6,9 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "shell/MiscUnit.h"
-#include "shell/console_prompts.h"
-#include "shell/error_reporting.h"
+#include "shell/base/MiscUnit.h"
+#include "shell/base/console_prompts.h"
+#include "shell/base/error_reporting.h"
 
 namespace zenthor {
 
