@@ -12,8 +12,6 @@ namespace zenthor {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 struct Steps {
   bool carriageReturns = false;
   bool annotations = false;
@@ -43,7 +41,7 @@ void RemoveMoveNumbers(char* text) {
     if (*p == '.') *p = ' ';
     if (*p == ' ') {
       if (state == 0) state = 1;
-    } else if (IsDigit(*p) && state != 0 && std::strncmp(p, "0-0", 3) != 0) {
+    } else if (IsDigitChar(*p) && state != 0 && std::strncmp(p, "0-0", 3) != 0) {
       *p = ' ';
       state = 2;
     } else {
@@ -63,14 +61,14 @@ std::string_view NormalisedCastling(std::string_view token) {
   part = part.substr(0, kMoveTextLength);
   if (part == "000") return "0-0-0";
   if (part == "00") return "0-0";
-  if (!part.empty() && std::all_of(part.begin(), part.end(), IsDigit)) return {};
+  if (!part.empty() && std::all_of(part.begin(), part.end(), IsDigitChar)) return {};
   return part;
 }
 
 // The move text of one token of the cleaned text; empty for a move number.
 std::string_view MoveTextOf(std::string_view token) {
   if (token.empty()) return {};
-  if (token[0] != '.' && !IsDigit(token[0])) return token;
+  if (token[0] != '.' && !IsDigitChar(token[0])) return token;
   const auto other = token.find_first_not_of(".0123456789");
   if (token.back() == '0') return NormalisedCastling(token);
   if (other == std::string_view::npos) return {};

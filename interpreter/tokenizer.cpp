@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "shell/base/MiscUnit.h"
 
 namespace zenthor {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // True when a move number begins after the blank at position i: digits up to
 // a "." or a blank, or up to the end of the move text.
@@ -16,7 +15,7 @@ bool MoveNumberFollows(const char* text, int i, int n) {
   for (int j = i + 1; j < n; ++j) {
     const char c = text[j];
     if (c == '.' || c == ' ') return true;
-    if (!IsDigit(c)) return false;
+    if (!IsDigitChar(c)) return false;
   }
   return true;
 }

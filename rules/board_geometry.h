@@ -14,15 +14,23 @@
 
 namespace zenthor {
 
-inline constexpr int kDirectionRank[8] = {1, 1, -1, -1, 1, 0, -1, 0};
-inline constexpr int kDirectionFile[8] = {-1, 1, 1, -1, 0, 1, 0, -1};
+// One step on the board: the ranks and files it moves.
+struct Step {
+  int rank;
+  int file;
+};
+
+// The eight directions, diagonals first, and the square-index change of one
+// step in each.
+inline constexpr Step kDirectionSteps[8] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 inline constexpr int kDirectionDelta[8] = {7, 9, -7, -9, 8, 1, -8, -1};
 inline constexpr int kFirstDiagonal = 0;
 inline constexpr int kFirstOrthogonal = 4;
 
-// Knight jumps (rank, file) in the order the rules examine them.
-inline constexpr int kKnightRank[8] = {2, 1, -1, -2, -2, -1, 1, 2};
-inline constexpr int kKnightFile[8] = {1, 2, 2, 1, -1, -2, -2, -1};
+// Knight jumps and king steps in the order the rules examine them (the order
+// decides which of several candidates is found first).
+inline constexpr Step kKnightSteps[8] = {{2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
+inline constexpr Step kKingSteps[8] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
 
 struct BoardGeometry {
   // Squares from a square to the board's edge in each direction.
@@ -42,13 +50,15 @@ constexpr BoardGeometry MakeBoardGeometry() {
     const int file = index % 8 + 1;
     for (int d = 0; d < 8; ++d) {
       int length = 0;
-      while (OnBoard(rank + (length + 1) * kDirectionRank[d], file + (length + 1) * kDirectionFile[d])) ++length;
+      while (OnBoard(rank + (length + 1) * kDirectionSteps[d].rank, file + (length + 1) * kDirectionSteps[d].file)) {
+        ++length;
+      }
       g.rayLength[index][d] = static_cast<std::uint8_t>(length);
     }
     int count = 0;
     for (int k = 0; k < 8; ++k) {
-      const int r = rank + kKnightRank[k];
-      const int f = file + kKnightFile[k];
+      const int r = rank + kKnightSteps[k].rank;
+      const int f = file + kKnightSteps[k].file;
       if (OnBoard(r, f)) g.knightTargets[index][count++] = static_cast<std::int8_t>(SquareIndex(r, f));
     }
     g.knightCount[index] = static_cast<std::uint8_t>(count);

@@ -8,10 +8,6 @@ namespace zenthor {
 
 namespace {
 
-constexpr int kDiagonalSteps[4][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
-constexpr int kOrthogonalSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-constexpr int kKnightSteps[8][2] = {{2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
-constexpr int kKingSteps[8][2] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
 
 }  // namespace
 
@@ -84,7 +80,7 @@ bool ChessGame::IsKingAttacked(Colour side, bool collect) {
     const Square& square = board_[index];
     if (square.colour != enemy) continue;
     const bool pawnAttacks =
-        square.piece == Pawn && ((enemy == White && kDirectionRank[d] == -1) || (enemy == Black && kDirectionRank[d] == 1));
+        square.piece == Pawn && ((enemy == White && kDirectionSteps[d].rank == -1) || (enemy == Black && kDirectionSteps[d].rank == 1));
     if (square.piece == King || pawnAttacks) note(index);
   }
   if (found && !collect) return true;
@@ -155,11 +151,11 @@ bool ChessGame::MoveGivesCheck(const int* changed, int changedCount) {
 
 // A ray from (rank, file) in one of the four steps is stopped by a piece of
 // the given kind and side.
-bool ChessGame::ReachesByLine(Colour side, int rank, int file, const int (*steps)[2], PieceKind kind) const {
+bool ChessGame::ReachesByLine(Colour side, int rank, int file, const Step* steps, PieceKind kind) const {
   for (int d = 0; d < 4; ++d) {
-    int r = rank + steps[d][0];
-    int f = file + steps[d][1];
-    for (; OnBoard(r, f); r += steps[d][0], f += steps[d][1]) {
+    int r = rank + steps[d].rank;
+    int f = file + steps[d].file;
+    for (; OnBoard(r, f); r += steps[d].rank, f += steps[d].file) {
       const Square& square = At(r, f);
       if (square.piece == NoPiece) continue;
       if (square.piece == kind && square.colour == side) return true;
@@ -171,8 +167,8 @@ bool ChessGame::ReachesByLine(Colour side, int rank, int file, const int (*steps
 
 bool ChessGame::ReachesByKnight(Colour side, int rank, int file) const {
   for (const auto& step : kKnightSteps) {
-    const int r = rank + step[0];
-    const int f = file + step[1];
+    const int r = rank + step.rank;
+    const int f = file + step.file;
     if (OnBoard(r, f) && At(r, f).piece == Knight && At(r, f).colour == side) return true;
   }
   return false;
@@ -209,8 +205,8 @@ bool ChessGame::IsMated(Colour side) {
   if (kingRank == 0) Fault("9---Logic Error", 999, 5040);
 
   for (const auto& step : kKingSteps) {
-    const int rank = kingRank + step[0];
-    const int file = kingFile + step[1];
+    const int rank = kingRank + step.rank;
+    const int file = kingFile + step.file;
     if (!OnBoard(rank, file) || At(rank, file).colour == side) continue;
     const Square kingSquare = At(kingRank, kingFile);
     const Square landing = At(rank, file);
@@ -229,10 +225,10 @@ bool ChessGame::IsMated(Colour side) {
 
   const Attacker checker = attackers_.entries[0];
   auto reachesByPiece = [&](int rank, int file) {
-    return ReachesByLine(side, rank, file, kDiagonalSteps, Queen) ||
-           ReachesByLine(side, rank, file, kDiagonalSteps, Bishop) ||
-           ReachesByLine(side, rank, file, kOrthogonalSteps, Queen) ||
-           ReachesByLine(side, rank, file, kOrthogonalSteps, Rook) || ReachesByKnight(side, rank, file);
+    return ReachesByLine(side, rank, file, kDirectionSteps + kFirstDiagonal, Queen) ||
+           ReachesByLine(side, rank, file, kDirectionSteps + kFirstDiagonal, Bishop) ||
+           ReachesByLine(side, rank, file, kDirectionSteps + kFirstOrthogonal, Queen) ||
+           ReachesByLine(side, rank, file, kDirectionSteps + kFirstOrthogonal, Rook) || ReachesByKnight(side, rank, file);
   };
   if (checker.piece == Knight || checker.piece == Pawn) {
     return !(reachesByPiece(checker.rank, checker.file) || ReachesByPawnCapture(side, checker.rank, checker.file));

@@ -27,6 +27,8 @@
 
 namespace zenthor {
 
+struct Step;  // one step on the board (rules/board_geometry.h)
+
 class ChessGame {
  public:
   // Allocates the move history once ("9---Not enough memory", 999, 5010 when
@@ -147,7 +149,7 @@ class ChessGame {
   bool LineAttack(int king, int through, Colour attacker) const;
   bool MoveLeavesKingAttacked(const int* vacated, int vacatedCount);
   bool MoveGivesCheck(const int* changed, int changedCount);
-  bool ReachesByLine(Colour side, int rank, int file, const int (*dirs)[2], PieceKind kind) const;
+  bool ReachesByLine(Colour side, int rank, int file, const Step* steps, PieceKind kind) const;
   bool ReachesByKnight(Colour side, int rank, int file) const;
   bool ReachesByPawnCapture(Colour side, int rank, int file) const;
   bool ReachesByPawnAdvance(Colour side, int rank, int file) const;

@@ -10,8 +10,6 @@ namespace zenthor {
 
 namespace {
 
-constexpr int kKnightSteps[8][2] = {{2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
-constexpr int kKingSteps[8][2] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
 
 std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
 
@@ -155,8 +153,8 @@ ChessGame::SearchResult ChessGame::KnightSearch() {
   SquareRef found[kMaxCandidates];
   int count = 0;
   for (const auto& step : kKnightSteps) {
-    const int rank = current_.toRank + step[0];
-    const int file = current_.toFile + step[1];
+    const int rank = current_.toRank + step.rank;
+    const int file = current_.toFile + step.file;
     if (!OnBoard(rank, file)) continue;
     const Square& square = At(rank, file);
     if (square.piece == Knight && square.colour == current_.side) found[count++] = {I16(file), I16(rank)};
@@ -239,8 +237,8 @@ ChessGame::SearchResult ChessGame::SelectCandidate(const SquareRef* found, int c
 ChessGame::SearchResult ChessGame::KingSearch() const {
   SearchResult result;
   for (const auto& step : kKingSteps) {
-    const int rank = current_.toRank + step[0];
-    const int file = current_.toFile + step[1];
+    const int rank = current_.toRank + step.rank;
+    const int file = current_.toFile + step.file;
     if (!OnBoard(rank, file)) continue;
     const Square& square = At(rank, file);
     if (square.piece == King && square.colour == current_.side) {

@@ -3,7 +3,7 @@
 # when any of them is missing.
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config clang
+  cmake g++ make pkg-config clang python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libfltk1.3-dev libx11-dev
   xvfb xauth xdotool x11-utils imagemagick

@@ -148,8 +148,6 @@ std::size_t LastCharPos(char ch, std::string_view s) {
   return at == std::string_view::npos ? 0 : at + 1;
 }
 
-bool IsDigitChar(char ch) { return ch >= '0' && ch <= '9'; }
-
 bool IsAllDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDigitChar); }
 
 // ---- Words and fields -----------------------------------------------------

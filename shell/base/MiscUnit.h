@@ -83,7 +83,8 @@ int CharPosFrom(char ch, int from, std::string_view s);
 // 1-based position of the last ch; 0 if none.
 std::size_t LastCharPos(char ch, std::string_view s);
 
-bool IsDigitChar(char ch);
+// ch is one of the digits 0 to 9 (inline: the move readers test every character).
+constexpr bool IsDigitChar(char ch) { return ch >= '0' && ch <= '9'; }
 
 // s is not empty and holds only the digits 0 to 9.
 bool IsAllDigits(std::string_view s);
