@@ -10,7 +10,7 @@ constexpr std::uint8_t kPassedOverCode = 7;
 
 std::uint8_t SquareCode(const Square& square) {
   const std::uint8_t kind = square.epMarker != 0 ? kPassedOverCode : square.piece;
-  const std::uint8_t blackBit = square.colour == Black ? 1 : 0;
+  const std::uint8_t blackBit = square.colour == kBlack ? 1 : 0;
   return static_cast<std::uint8_t>((kind << 1) + blackBit);
 }
 

@@ -56,7 +56,7 @@ void PlayPrefix(ChessGame& game, std::string_view line) {
 
 int CountKings(const Board& board, std::uint8_t colour) {
   int kings = 0;
-  for (const auto& square : board) kings += square.piece == zenthor::King && square.colour == colour;
+  for (const auto& square : board) kings += square.piece == zenthor::kKing && square.colour == colour;
   return kings;
 }
 
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (game.halfMovesPlayed() != played + 1) std::abort();
-  if (CountKings(after, zenthor::White) != 1 || CountKings(after, zenthor::Black) != 1) std::abort();
+  if (CountKings(after, zenthor::kWhite) != 1 || CountKings(after, zenthor::kBlack) != 1) std::abort();
   const zenthor::MoveText san = game.WriteSan(played + 1);
   game.WriteLongMove(played + 1);
   game.WriteIccfMove(played + 1);

@@ -94,13 +94,13 @@ void TokenizeMoveText(TokenTable& table, const GameEntry& entry, int limit) {
 bool ApplyToken(ChessGame& game, const TokenTable& table, int i) { return game.ApplyMoveText(table.Token(i).view()); }
 
 MoveNumber MoveNumberOf(int n) {
-  return {static_cast<std::int16_t>((n + 1) / 2), n % 2 == 1 ? White : Black};
+  return {static_cast<std::int16_t>((n + 1) / 2), n % 2 == 1 ? kWhite : kBlack};
 }
 
 std::string FormatMoveLabel(int n, std::string_view text) {
   const MoveNumber number = MoveNumberOf(n);
   std::string label = std::to_string(number.number);
-  label += number.side == White ? "." : "...";
+  label += number.side == kWhite ? "." : "...";
   label += text.substr(0, kMoveTextLength);
   return label;
 }

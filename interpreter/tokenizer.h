@@ -24,7 +24,7 @@ bool ApplyToken(ChessGame& game, const TokenTable& table, int i);
 
 struct MoveNumber {
   std::int16_t number = 0;  // (n + 1) / 2
-  Colour side = White;      // white when n is odd
+  Colour side = kWhite;      // white when n is odd
 };
 MoveNumber MoveNumberOf(int n);
 

@@ -14,16 +14,16 @@ namespace {
 // The king of side: the cached square when it still holds that king, otherwise
 // the first king of side in board order. False when side has no king.
 bool ChessGame::FindKing(Colour side, int& index) {
-  SquareRef& cache = kingCache_[side == White ? 0 : 1];
+  SquareRef& cache = kingCache_[side == kWhite ? 0 : 1];
   if (cache.rank != 0) {
     const int cached = SquareIndex(cache.rank, cache.file);
-    if (board_[cached].piece == King && board_[cached].colour == side) {
+    if (board_[cached].piece == kKing && board_[cached].colour == side) {
       index = cached;
       return true;
     }
   }
   for (int i = 0; i < 64; ++i) {
-    if (board_[i].piece == King && board_[i].colour == side) {
+    if (board_[i].piece == kKing && board_[i].colour == side) {
       index = i;
       cache = {static_cast<std::int16_t>(i % 8 + 1), static_cast<std::int16_t>(i / 8 + 1)};
       return true;
@@ -51,13 +51,13 @@ bool ChessGame::IsKingAttacked(Colour side, bool collect) {
   const auto& rays = kGeometry.rayLength[king];
   for (int d = 0; d < 8; ++d) {
     if (d == kFirstOrthogonal && found && !collect) return true;
-    const std::uint8_t slider = d < kFirstOrthogonal ? Bishop : Rook;
+    const std::uint8_t slider = d < kFirstOrthogonal ? kBishop : kRook;
     int index = king;
     for (int k = rays[d]; k > 0; --k) {
       index += kDirectionDelta[d];
       const Square& square = board_[index];
-      if (square.piece == NoPiece) continue;
-      if (square.colour == enemy && (square.piece == Queen || square.piece == slider)) note(index);
+      if (square.piece == kNoPiece) continue;
+      if (square.colour == enemy && (square.piece == kQueen || square.piece == slider)) note(index);
       break;
     }
   }
@@ -67,7 +67,7 @@ bool ChessGame::IsKingAttacked(Colour side, bool collect) {
   for (int d = kFirstOrthogonal; d < 8; ++d) {
     if (rays[d] == 0) continue;
     const Square& square = board_[king + kDirectionDelta[d]];
-    if (square.piece == King && square.colour == enemy) note(king + kDirectionDelta[d]);
+    if (square.piece == kKing && square.colour == enemy) note(king + kDirectionDelta[d]);
   }
   if (found && !collect) return true;
 
@@ -80,15 +80,15 @@ bool ChessGame::IsKingAttacked(Colour side, bool collect) {
     const Square& square = board_[index];
     if (square.colour != enemy) continue;
     const bool pawnAttacks =
-        square.piece == Pawn && ((enemy == White && kDirectionSteps[d].rank == -1) || (enemy == Black && kDirectionSteps[d].rank == 1));
-    if (square.piece == King || pawnAttacks) note(index);
+        square.piece == kPawn && ((enemy == kWhite && kDirectionSteps[d].rank == -1) || (enemy == kBlack && kDirectionSteps[d].rank == 1));
+    if (square.piece == kKing || pawnAttacks) note(index);
   }
   if (found && !collect) return true;
 
   const auto& jumps = kGeometry.knightTargets[king];
   for (int k = 0; k < kGeometry.knightCount[king]; ++k) {
     const Square& square = board_[jumps[k]];
-    if (square.piece == Knight && square.colour == enemy) note(jumps[k]);
+    if (square.piece == kKnight && square.colour == enemy) note(jumps[k]);
   }
   return found;
 }
@@ -102,9 +102,9 @@ bool ChessGame::LineAttack(int king, int through, Colour attacker) const {
   for (int k = kGeometry.rayLength[king][d]; k > 0; --k) {
     index += kDirectionDelta[d];
     const Square& square = board_[index];
-    if (square.piece == NoPiece) continue;
-    const std::uint8_t slider = d < kFirstOrthogonal ? Bishop : Rook;
-    return square.colour == attacker && (square.piece == Queen || square.piece == slider);
+    if (square.piece == kNoPiece) continue;
+    const std::uint8_t slider = d < kFirstOrthogonal ? kBishop : kRook;
+    return square.colour == attacker && (square.piece == kQueen || square.piece == slider);
   }
   return false;
 }
@@ -138,11 +138,11 @@ bool ChessGame::MoveGivesCheck(const int* changed, int changedCount) {
   const int rankDistance = king / 8 - to / 8;
   const int fileDistance = king % 8 - to % 8;
   switch (moved.piece) {
-    case Knight:
+    case kKnight:
       return (rankDistance * rankDistance + fileDistance * fileDistance) == 5;
-    case Pawn:
-      return (fileDistance == 1 || fileDistance == -1) && rankDistance == (side == White ? 1 : -1);
-    case King:
+    case kPawn:
+      return (fileDistance == 1 || fileDistance == -1) && rankDistance == (side == kWhite ? 1 : -1);
+    case kKing:
       return rankDistance >= -1 && rankDistance <= 1 && fileDistance >= -1 && fileDistance <= 1;
     default:
       return false;
@@ -157,7 +157,7 @@ bool ChessGame::ReachesByLine(Colour side, int rank, int file, const Step* steps
     int f = file + steps[d].file;
     for (; OnBoard(r, f); r += steps[d].rank, f += steps[d].file) {
       const Square& square = At(r, f);
-      if (square.piece == NoPiece) continue;
+      if (square.piece == kNoPiece) continue;
       if (square.piece == kind && square.colour == side) return true;
       break;
     }
@@ -169,25 +169,25 @@ bool ChessGame::ReachesByKnight(Colour side, int rank, int file) const {
   for (const auto& step : kKnightSteps) {
     const int r = rank + step.rank;
     const int f = file + step.file;
-    if (OnBoard(r, f) && At(r, f).piece == Knight && At(r, f).colour == side) return true;
+    if (OnBoard(r, f) && At(r, f).piece == kKnight && At(r, f).colour == side) return true;
   }
   return false;
 }
 
 bool ChessGame::ReachesByPawnCapture(Colour side, int rank, int file) const {
-  const int r = side == White ? rank - 1 : rank + 1;
+  const int r = side == kWhite ? rank - 1 : rank + 1;
   for (int f : {file - 1, file + 1}) {
-    if (OnBoard(r, f) && At(r, f).piece == Pawn && At(r, f).colour == side) return true;
+    if (OnBoard(r, f) && At(r, f).piece == kPawn && At(r, f).colour == side) return true;
   }
   return false;
 }
 
 bool ChessGame::ReachesByPawnAdvance(Colour side, int rank, int file) const {
-  if (At(rank, file).piece != NoPiece) return false;
-  auto pawnOn = [&](int r) { return OnBoard(r, file) && At(r, file).piece == Pawn && At(r, file).colour == side; };
-  if (pawnOn(side == White ? rank - 1 : rank + 1)) return true;
-  if (side == White && rank == 4) return pawnOn(2) && At(3, file).piece == NoPiece;
-  if (side == Black && rank == 5) return pawnOn(7) && At(6, file).piece == NoPiece;
+  if (At(rank, file).piece != kNoPiece) return false;
+  auto pawnOn = [&](int r) { return OnBoard(r, file) && At(r, file).piece == kPawn && At(r, file).colour == side; };
+  if (pawnOn(side == kWhite ? rank - 1 : rank + 1)) return true;
+  if (side == kWhite && rank == 4) return pawnOn(2) && At(3, file).piece == kNoPiece;
+  if (side == kBlack && rank == 5) return pawnOn(7) && At(6, file).piece == kNoPiece;
   return false;
 }
 
@@ -196,7 +196,7 @@ bool ChessGame::IsMated(Colour side) {
   int kingFile = 0;
   for (int rank = 1; rank <= 8; ++rank) {
     for (int file = 1; file <= 8; ++file) {
-      if (At(rank, file).piece == King && At(rank, file).colour == side) {
+      if (At(rank, file).piece == kKing && At(rank, file).colour == side) {
         kingRank = rank;
         kingFile = file;
       }
@@ -211,8 +211,8 @@ bool ChessGame::IsMated(Colour side) {
     const Square kingSquare = At(kingRank, kingFile);
     const Square landing = At(rank, file);
     At(rank, file) = kingSquare;
-    At(kingRank, kingFile).piece = NoPiece;
-    At(kingRank, kingFile).colour = NoColour;
+    At(kingRank, kingFile).piece = kNoPiece;
+    At(kingRank, kingFile).colour = kNoColour;
     const bool attacked = IsKingAttacked(side, false);
     At(rank, file) = landing;
     At(kingRank, kingFile) = kingSquare;
@@ -225,12 +225,12 @@ bool ChessGame::IsMated(Colour side) {
 
   const Attacker checker = attackers_.entries[0];
   auto reachesByPiece = [&](int rank, int file) {
-    return ReachesByLine(side, rank, file, kDirectionSteps + kFirstDiagonal, Queen) ||
-           ReachesByLine(side, rank, file, kDirectionSteps + kFirstDiagonal, Bishop) ||
-           ReachesByLine(side, rank, file, kDirectionSteps + kFirstOrthogonal, Queen) ||
-           ReachesByLine(side, rank, file, kDirectionSteps + kFirstOrthogonal, Rook) || ReachesByKnight(side, rank, file);
+    return ReachesByLine(side, rank, file, kDirectionSteps + kFirstDiagonal, kQueen) ||
+           ReachesByLine(side, rank, file, kDirectionSteps + kFirstDiagonal, kBishop) ||
+           ReachesByLine(side, rank, file, kDirectionSteps + kFirstOrthogonal, kQueen) ||
+           ReachesByLine(side, rank, file, kDirectionSteps + kFirstOrthogonal, kRook) || ReachesByKnight(side, rank, file);
   };
-  if (checker.piece == Knight || checker.piece == Pawn) {
+  if (checker.piece == kKnight || checker.piece == kPawn) {
     return !(reachesByPiece(checker.rank, checker.file) || ReachesByPawnCapture(side, checker.rank, checker.file));
   }
 

@@ -19,9 +19,9 @@ void ChessGame::Fault(std::string_view message, std::int32_t number, std::int32_
 }
 
 void ChessGame::ResetGame() {
-  static constexpr PieceKind kBackRank[8] = {Rook, Knight, Bishop, Queen, King, Bishop, Knight, Rook};
+  static constexpr PieceKind kBackRank[8] = {kRook, kKnight, kBishop, kQueen, kKing, kBishop, kKnight, kRook};
   halfMovesPlayed_ = 0;
-  current_.code = MoveOk;
+  current_.code = kMoveOk;
   current_.failed = 0;
   kingCache_[0] = {};
   kingCache_[1] = {};
@@ -32,10 +32,10 @@ void ChessGame::ResetGame() {
   positionChecked_ = true;
   inCheck_ = false;
   for (int file = 1; file <= 8; ++file) {
-    At(2, file) = {Pawn, White, 0};
-    At(7, file) = {Pawn, Black, 0};
-    At(1, file) = {kBackRank[file - 1], White, 0};
-    At(8, file) = {kBackRank[file - 1], Black, 0};
+    At(2, file) = {kPawn, kWhite, 0};
+    At(7, file) = {kPawn, kBlack, 0};
+    At(1, file) = {kBackRank[file - 1], kWhite, 0};
+    At(8, file) = {kBackRank[file - 1], kBlack, 0};
   }
 }
 

@@ -54,7 +54,7 @@ class ChessGame {
 
   // Half-moves executed since the last reset; white is to move when even.
   std::int16_t halfMovesPlayed() const { return halfMovesPlayed_; }
-  Colour SideToMove() const { return (halfMovesPlayed_ % 2 == 0) ? White : Black; }
+  Colour SideToMove() const { return (halfMovesPlayed_ % 2 == 0) ? kWhite : kBlack; }
 
   // Records 1 to halfMovesPlayed of the move history (element 0 is half-move 1).
   std::span<const MoveRecord> MoveHistory() const {
@@ -63,7 +63,7 @@ class ChessGame {
   // Half-move n, 1 <= n <= halfMovesPlayed.
   const MoveRecord& HistoryRecord(int n) const { return history_[n - 1]; }
 
-  const CastlingFlags& castlingFlags(Colour side) const { return castling_[side == White ? 0 : 1]; }
+  const CastlingFlags& castlingFlags(Colour side) const { return castling_[side == kWhite ? 0 : 1]; }
 
   // The move being read: filled by ParseMoveText, completed by ResolveMove,
   // checked and stored by ExecuteMove.
@@ -122,7 +122,7 @@ class ChessGame {
   struct SearchResult {
     std::int16_t file = 0;
     std::int16_t rank = 0;
-    std::uint8_t code = MoveOk;
+    std::uint8_t code = kMoveOk;
   };
 
   Square& At(int rank, int file) { return board_[SquareIndex(rank, file)]; }

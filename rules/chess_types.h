@@ -9,30 +9,30 @@ namespace zenthor {
 
 // Kinds of piece. Castling appears only as the piece of a MoveRecord.
 enum PieceKind : std::uint8_t {
-  NoPiece = 0,
-  Pawn = 1,
-  Knight = 2,
-  Bishop = 3,
-  Rook = 4,
-  Queen = 5,
-  King = 6,
-  Castling = 7,
+  kNoPiece = 0,
+  kPawn = 1,
+  kKnight = 2,
+  kBishop = 3,
+  kRook = 4,
+  kQueen = 5,
+  kKing = 6,
+  kCastling = 7,
 };
 
 enum Colour : std::uint8_t {
-  NoColour = 0,
-  White = 1,
-  Black = 2,
+  kNoColour = 0,
+  kWhite = 1,
+  kBlack = 2,
 };
 
-constexpr Colour Opponent(Colour side) { return side == White ? Black : White; }
+constexpr Colour Opponent(Colour side) { return side == kWhite ? kBlack : kWhite; }
 
 // One square. An occupied square has its piece, the piece's colour and marker 0.
 // An empty square is all zeros, except the square a pawn has just passed over
 // with a two-square step: piece 0, the colour of the side that stepped, marker 1.
 struct Square {
-  std::uint8_t piece = NoPiece;
-  std::uint8_t colour = NoColour;
+  std::uint8_t piece = kNoPiece;
+  std::uint8_t colour = kNoColour;
   std::uint8_t epMarker = 0;
 
   friend bool operator==(const Square&, const Square&) = default;
@@ -51,31 +51,31 @@ inline constexpr int MaxHalfMoves = 400;
 
 // Why a move failed; 0 when it did not. 9, 10 and 11 are not used.
 enum MoveCode : std::uint8_t {
-  MoveOk = 0,
-  MoveUnreadable = 1,            // not a move in the accepted notation
-  PawnTargetOccupied = 2,        // pawn advance onto an occupied square
-  PathBlocked = 3,               // pawn advance past a piece; every slider blocked
-  BadDoubleStep = 4,             // two-square advance to a wrong rank
-  NoPawnToMove = 5,              // no pawn of the mover where the move starts
-  OutOfRange = 6,                // coordinate off the board; no candidate on the hinted line
-  NothingToCapture = 7,          // capture marked onto an empty square
-  OwnPieceOnTarget = 8,          // destination holds a piece of the mover
-  CaptureNotMarked = 12,         // destination holds an enemy piece, no "x"
-  NoPieceReaches = 13,           // no piece of the kind reaches the destination
-  NeedlessHint = 14,             // from-file or from-rank given for a single candidate
-  Ambiguous = 15,                // several pieces can move there, none named
-  PromotionMissing = 16,         // pawn reaches the last rank without a promotion piece
-  PromotionNeedless = 17,        // promotion piece for a pawn not reaching the last rank
-  KingLeftAttacked = 18,         // own king attacked after the move; castling in check
-  CheckNotMarked = 19,           // the move checks but no "+" is written
-  CheckMarkedWrongly = 20,       // "+" written but the move gives no check
-  PromotionForPiece = 21,        // promotion piece on a move that is not a pawn move
-  CastlingBlocked = 22,          // a square between king and rook is occupied
-  CastlingThroughCheck = 23,     // the king passes or lands on an attacked square
-  CastlingRightsLost = 24,       // castled already, king or that rook moved
-  MateNotMarked = 25,            // the move mates but "++" is not written
-  MateMarkedWrongly = 26,        // "++" written but the move does not mate
-  HintShared = 27,               // the hinted file (rank) holds two of the candidates
+  kMoveOk = 0,
+  kMoveUnreadable = 1,            // not a move in the accepted notation
+  kPawnTargetOccupied = 2,        // pawn advance onto an occupied square
+  kPathBlocked = 3,               // pawn advance past a piece; every slider blocked
+  kBadDoubleStep = 4,             // two-square advance to a wrong rank
+  kNoPawnToMove = 5,              // no pawn of the mover where the move starts
+  kOutOfRange = 6,                // coordinate off the board; no candidate on the hinted line
+  kNothingToCapture = 7,          // capture marked onto an empty square
+  kOwnPieceOnTarget = 8,          // destination holds a piece of the mover
+  kCaptureNotMarked = 12,         // destination holds an enemy piece, no "x"
+  kNoPieceReaches = 13,           // no piece of the kind reaches the destination
+  kNeedlessHint = 14,             // from-file or from-rank given for a single candidate
+  kAmbiguous = 15,                // several pieces can move there, none named
+  kPromotionMissing = 16,         // pawn reaches the last rank without a promotion piece
+  kPromotionNeedless = 17,        // promotion piece for a pawn not reaching the last rank
+  kKingLeftAttacked = 18,         // own king attacked after the move; castling in check
+  kCheckNotMarked = 19,           // the move checks but no "+" is written
+  kCheckMarkedWrongly = 20,       // "+" written but the move gives no check
+  kPromotionForPiece = 21,        // promotion piece on a move that is not a pawn move
+  kCastlingBlocked = 22,          // a square between king and rook is occupied
+  kCastlingThroughCheck = 23,     // the king passes or lands on an attacked square
+  kCastlingRightsLost = 24,       // castled already, king or that rook moved
+  kMateNotMarked = 25,            // the move mates but "++" is not written
+  kMateMarkedWrongly = 26,        // "++" written but the move does not mate
+  kHintShared = 27,               // the hinted file (rank) holds two of the candidates
 };
 
 // One move as read and, once resolved, as played.
@@ -84,10 +84,10 @@ struct MoveRecord {
   std::int16_t fromRank = 0;
   std::int16_t toFile = 0;
   std::int16_t toRank = 0;
-  std::uint8_t code = MoveOk;
-  std::uint8_t side = NoColour;
-  std::uint8_t piece = NoPiece;
-  std::uint8_t promotion = NoPiece;
+  std::uint8_t code = kMoveOk;
+  std::uint8_t side = kNoColour;
+  std::uint8_t piece = kNoPiece;
+  std::uint8_t promotion = kNoPiece;
   std::uint8_t disambiguation = 0;  // 0 none, 1 the text gave the from-rank, 2 the from-file
   std::uint8_t castling = 0;        // 0 none, 1 king side, 2 queen side
   std::uint8_t capture = 0;
@@ -101,7 +101,7 @@ inline constexpr int kMaxAttackers = 16;
 inline constexpr int kMaxCandidates = 10;
 
 struct Attacker {
-  std::uint8_t piece = NoPiece;
+  std::uint8_t piece = kNoPiece;
   std::int16_t file = 0;
   std::int16_t rank = 0;
 };

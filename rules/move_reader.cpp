@@ -13,12 +13,12 @@ std::int16_t DigitValue(char c) { return static_cast<std::int16_t>(static_cast<u
 
 std::uint8_t PieceOfLetter(char c) {
   switch (c) {
-    case 'N': return Knight;
-    case 'B': return Bishop;
-    case 'R': return Rook;
-    case 'Q': return Queen;
-    case 'K': return King;
-    default: return NoPiece;
+    case 'N': return kKnight;
+    case 'B': return kBishop;
+    case 'R': return kRook;
+    case 'Q': return kQueen;
+    case 'K': return kKing;
+    default: return kNoPiece;
   }
 }
 
@@ -36,7 +36,7 @@ bool ChessGame::ParseMoveText(std::string_view text) {
   r.side = SideToMove();
   auto fail = [this] {
     current_.failed = 1;
-    current_.code = MoveUnreadable;
+    current_.code = kMoveUnreadable;
     return false;
   };
   if (text.size() < 2) return fail();
@@ -45,7 +45,7 @@ bool ChessGame::ParseMoveText(std::string_view text) {
   int suffixStart = length;  // 0-based index of the first suffix character
   const char first = text[0];
   if (IsFileLetter(first)) {
-    current_.piece = Pawn;
+    current_.piece = kPawn;
     current_.fromFile = FileValue(first);
     if (text[1] == 'x') {
       if (length < 4) return fail();
@@ -58,11 +58,11 @@ bool ChessGame::ParseMoveText(std::string_view text) {
       current_.toRank = DigitValue(text[1]);
       suffixStart = 2;
     }
-  } else if (const std::uint8_t piece = PieceOfLetter(first); piece != NoPiece) {
+  } else if (const std::uint8_t piece = PieceOfLetter(first); piece != kNoPiece) {
     current_.piece = piece;
     if (!ReadPieceMove(text, suffixStart)) return fail();
   } else if (first == 'O' || first == '0') {
-    current_.piece = Castling;
+    current_.piece = kCastling;
     const std::string_view longForm = first == 'O' ? "O-O-O" : "0-0-0";
     if (text.substr(0, 5) == longForm) {
       current_.castling = 2;
@@ -120,13 +120,13 @@ bool ChessGame::ReadPieceMove(std::string_view text, int& suffixStart) {
 // Optional promotion letter, then up to three of "!", "?", "+".
 bool ChessGame::ReadSuffix(std::string_view suffix) {
   switch (suffix[0]) {
-    case 'B': current_.promotion = Bishop; break;
-    case 'N': current_.promotion = Knight; break;
-    case 'Q': current_.promotion = Queen; break;
-    case 'R': current_.promotion = Rook; break;
+    case 'B': current_.promotion = kBishop; break;
+    case 'N': current_.promotion = kKnight; break;
+    case 'Q': current_.promotion = kQueen; break;
+    case 'R': current_.promotion = kRook; break;
     default: break;
   }
-  if (current_.promotion != NoPiece) {
+  if (current_.promotion != kNoPiece) {
     if (suffix.size() == 1) return true;
     suffix.remove_prefix(1);
   }

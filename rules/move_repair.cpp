@@ -110,32 +110,32 @@ bool ChessGame::ApplyMoveText(std::string_view text) {
   if (PlayOnce(text)) return true;
   const std::uint8_t code = current_.code;
   if (RepairMove(static_cast<MoveCode>(code), text)) return true;
-  if ((code == MoveUnreadable || code == OutOfRange) && ReadLongForm(text)) return true;
+  if ((code == kMoveUnreadable || code == kOutOfRange) && ReadLongForm(text)) return true;
   return false;
 }
 
 bool ChessGame::RepairMove(MoveCode code, std::string_view text) {
   MoveText s(text.substr(0, kMoveTextLength));
   switch (code) {
-    case MoveUnreadable:
+    case kMoveUnreadable:
       if (!RewriteUnreadable(s)) return false;
       break;
-    case CaptureNotMarked:
+    case kCaptureNotMarked:
       if (!InsertCaptureMark(s)) return false;
       break;
-    case NeedlessHint:
+    case kNeedlessHint:
       s.Remove(2, 1);
       break;
-    case CheckNotMarked:
+    case kCheckNotMarked:
       InsertCheckMark(s);
       break;
-    case MateNotMarked: {
+    case kMateNotMarked: {
       const int pos = s.Find("+");
       if (pos == 0) Fault("9---Logic Error", 999, 7777);
       s.Insert(pos, '+');
       break;
     }
-    case Ambiguous:
+    case kAmbiguous:
       return TryDisambiguations(s);
     default:
       return false;
@@ -161,7 +161,7 @@ bool ChessGame::TryDisambiguations(std::string_view text) {
     t.Insert(2, hint);
     if (!ParseMoveText(t) || !ResolveMove()) Fault("9---Logic", 666, 8324);
     ExecuteMove();
-    if (current_.code == CheckNotMarked && RepairMove(CheckNotMarked, t)) return true;
+    if (current_.code == kCheckNotMarked && RepairMove(kCheckNotMarked, t)) return true;
     if (current_.failed == 0) return true;
   }
   return false;
@@ -207,7 +207,7 @@ bool ChessGame::ReadLongForm(std::string_view text) {
     }
   }
   if (form == Form::None) {
-    SetFailure(MoveUnreadable);
+    SetFailure(kMoveUnreadable);
     return false;
   }
 
@@ -219,17 +219,17 @@ bool ChessGame::ReadLongForm(std::string_view text) {
       ExportBoard(board, true);
       const Square& from = board[SquareIndex(s.At(2) - '0', s.At(1) - 'a' + 1)];
       switch (from.piece) {
-        case NoPiece:
-          SetFailure(NoPawnToMove);
+        case kNoPiece:
+          SetFailure(kNoPawnToMove);
           return false;
-        case Pawn:
+        case kPawn:
           if (s.At(1) == s.At(3)) {
             s.Remove(1, 2);  // 'e2e4' -> 'e4'
           } else {
             s.Remove(2, 1);  // 'e5d6' -> 'ed6'
           }
           break;
-        case King: {
+        case kKing: {
           const std::string_view head = s.view().substr(0, 4);
           if (head == "e1g1" || head == "e8g8") {
             s = MoveText("0-0");
@@ -256,7 +256,7 @@ bool ChessGame::ReadLongForm(std::string_view text) {
       s.Insert(2, 'x');
       const int targetRank = FindCaptureRank(s.At(1) - 'a' + 1, s.At(3) - 'a' + 1);
       if (targetRank == 0) {
-        SetFailure(OutOfRange);
+        SetFailure(kOutOfRange);
         return false;
       }
       s.Append(static_cast<char>('0' + targetRank));
@@ -283,13 +283,13 @@ int ChessGame::FindCaptureRank(int fromFile, int toFile) const {
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 2; i <= 7; ++i) {
       const Square& pawn = board[SquareIndex(i, fromFile)];
-      if (pawn.piece != Pawn || pawn.colour != mover) continue;
+      if (pawn.piece != kPawn || pawn.colour != mover) continue;
       for (int j = 2; j <= 7; ++j) {
         if (std::abs(i - j) != 1) continue;
         const Square& target = board[SquareIndex(j, toFile)];
         if (target.colour == mover) continue;
-        const bool fits = pass == 0 ? (target.piece == Pawn || target.epMarker != 0)
-                                    : (target.piece >= Pawn && target.piece <= Queen);
+        const bool fits = pass == 0 ? (target.piece == kPawn || target.epMarker != 0)
+                                    : (target.piece >= kPawn && target.piece <= kQueen);
         if (fits) return j;
       }
     }

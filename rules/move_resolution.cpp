@@ -22,46 +22,46 @@ void ChessGame::SetFailure(std::uint8_t code) {
 
 bool ChessGame::ResolveMove() {
   MoveRecord& move = current_;
-  if (move.piece != Castling && !OnBoard(move.toRank, move.toFile)) {
-    SetFailure(OutOfRange);
+  if (move.piece != kCastling && !OnBoard(move.toRank, move.toFile)) {
+    SetFailure(kOutOfRange);
     return false;
   }
-  if (move.piece != Pawn && move.promotion != NoPiece) {
-    SetFailure(PromotionForPiece);
+  if (move.piece != kPawn && move.promotion != kNoPiece) {
+    SetFailure(kPromotionForPiece);
     return false;
   }
   SearchResult found;
   switch (move.piece) {
-    case Pawn:
+    case kPawn:
       if (move.fromFile < 1 || move.fromFile > 8) {
-        SetFailure(OutOfRange);
+        SetFailure(kOutOfRange);
       } else if (move.capture != 0) {
         PawnCapture();
       } else {
         PawnAdvance();
       }
       return move.failed == 0;
-    case Knight:
-    case Bishop:
-    case Rook:
-    case Queen:
-    case King:
-      if (const std::uint8_t code = TargetRule(); code != MoveOk) {
+    case kKnight:
+    case kBishop:
+    case kRook:
+    case kQueen:
+    case kKing:
+      if (const std::uint8_t code = TargetRule(); code != kMoveOk) {
         SetFailure(code);
         return false;
       }
-      if (move.piece == Knight) {
+      if (move.piece == kKnight) {
         found = KnightSearch();
-      } else if (move.piece == King) {
+      } else if (move.piece == kKing) {
         found = KingSearch();
       } else {
         found = LineSearch(static_cast<PieceKind>(move.piece));
       }
       move.fromFile = found.file;
       move.fromRank = found.rank;
-      if (found.code != MoveOk) SetFailure(found.code);
+      if (found.code != kMoveOk) SetFailure(found.code);
       return move.failed == 0;
-    case Castling:
+    case kCastling:
       CastlingRule();
       return move.failed == 0;
     default:
@@ -74,12 +74,12 @@ bool ChessGame::ResolveMove() {
 std::uint8_t ChessGame::TargetRule() const {
   const Square& target = At(current_.toRank, current_.toFile);
   if (current_.capture != 0) {
-    if (target.piece == NoPiece) return NothingToCapture;
-    if (target.colour == current_.side) return OwnPieceOnTarget;
-    return MoveOk;
+    if (target.piece == kNoPiece) return kNothingToCapture;
+    if (target.colour == current_.side) return kOwnPieceOnTarget;
+    return kMoveOk;
   }
-  if (target.piece == NoPiece) return MoveOk;
-  return target.colour == current_.side ? OwnPieceOnTarget : CaptureNotMarked;
+  if (target.piece == kNoPiece) return kMoveOk;
+  return target.colour == current_.side ? kOwnPieceOnTarget : kCaptureNotMarked;
 }
 
 // A pawn move without capture. Some checks record a code and go on, so that a
@@ -87,41 +87,41 @@ std::uint8_t ChessGame::TargetRule() const {
 void ChessGame::PawnAdvance() {
   MoveRecord& move = current_;
   const bool lastRank = move.toRank == 1 || move.toRank == 8;
-  if (lastRank && move.promotion == NoPiece) SetFailure(PromotionMissing);
-  if (!lastRank && move.promotion != NoPiece) SetFailure(PromotionNeedless);
-  if (At(move.toRank, move.toFile).piece != NoPiece) {
-    SetFailure(PawnTargetOccupied);
+  if (lastRank && move.promotion == kNoPiece) SetFailure(kPromotionMissing);
+  if (!lastRank && move.promotion != kNoPiece) SetFailure(kPromotionNeedless);
+  if (At(move.toRank, move.toFile).piece != kNoPiece) {
+    SetFailure(kPawnTargetOccupied);
     return;
   }
-  const int forward = move.side == White ? 1 : -1;
+  const int forward = move.side == kWhite ? 1 : -1;
   const int behind = move.toRank - forward;
   if (behind < 1 || behind > 8) {
-    SetFailure(OutOfRange);
+    SetFailure(kOutOfRange);
     return;
   }
   const Square& back = At(behind, move.toFile);
-  if (back.piece == Pawn) {
+  if (back.piece == kPawn) {
     if (back.colour == move.side) {
       move.fromRank = I16(behind);
     } else {
-      SetFailure(PathBlocked);
+      SetFailure(kPathBlocked);
     }
     return;
   }
-  if (back.piece != NoPiece) {
-    SetFailure(PathBlocked);
+  if (back.piece != kNoPiece) {
+    SetFailure(kPathBlocked);
     return;
   }
   const int two = move.toRank - 2 * forward;
-  if (two != (move.side == White ? 2 : 7)) {
-    SetFailure(BadDoubleStep);
+  if (two != (move.side == kWhite ? 2 : 7)) {
+    SetFailure(kBadDoubleStep);
     return;
   }
   const Square& start = At(two, move.fromFile);
-  if (start.piece == Pawn && start.colour == move.side) {
+  if (start.piece == kPawn && start.colour == move.side) {
     move.fromRank = I16(two);
   } else {
-    SetFailure(NoPawnToMove);
+    SetFailure(kNoPawnToMove);
   }
 }
 
@@ -130,23 +130,23 @@ void ChessGame::PawnAdvance() {
 void ChessGame::PawnCapture() {
   MoveRecord& move = current_;
   const Square& target = At(move.toRank, move.toFile);
-  if (target.piece == NoPiece && (target.epMarker == 0 || target.colour == move.side)) {
-    SetFailure(NothingToCapture);
+  if (target.piece == kNoPiece && (target.epMarker == 0 || target.colour == move.side)) {
+    SetFailure(kNothingToCapture);
     return;
   }
   if (target.colour == move.side) {
-    SetFailure(OwnPieceOnTarget);
+    SetFailure(kOwnPieceOnTarget);
     return;
   }
-  move.fromRank = I16(move.side == White ? move.toRank - 1 : move.toRank + 1);
-  if (!OnBoard(move.fromRank, move.fromFile) || At(move.fromRank, move.fromFile).piece != Pawn ||
+  move.fromRank = I16(move.side == kWhite ? move.toRank - 1 : move.toRank + 1);
+  if (!OnBoard(move.fromRank, move.fromFile) || At(move.fromRank, move.fromFile).piece != kPawn ||
       At(move.fromRank, move.fromFile).colour != move.side) {
-    SetFailure(NoPawnToMove);
+    SetFailure(kNoPawnToMove);
   }
-  if (std::abs(move.toFile - move.fromFile) != 1) SetFailure(NoPieceReaches);
+  if (std::abs(move.toFile - move.fromFile) != 1) SetFailure(kNoPieceReaches);
   const bool lastRank = move.toRank == 1 || move.toRank == 8;
-  if (lastRank && move.promotion == NoPiece) SetFailure(PromotionMissing);
-  if (!lastRank && move.promotion != NoPiece) SetFailure(PromotionNeedless);
+  if (lastRank && move.promotion == kNoPiece) SetFailure(kPromotionMissing);
+  if (!lastRank && move.promotion != kNoPiece) SetFailure(kPromotionNeedless);
 }
 
 ChessGame::SearchResult ChessGame::KnightSearch() {
@@ -157,7 +157,7 @@ ChessGame::SearchResult ChessGame::KnightSearch() {
     const int file = current_.toFile + step.file;
     if (!OnBoard(rank, file)) continue;
     const Square& square = At(rank, file);
-    if (square.piece == Knight && square.colour == current_.side) found[count++] = {I16(file), I16(rank)};
+    if (square.piece == kKnight && square.colour == current_.side) found[count++] = {I16(file), I16(rank)};
   }
   return SelectCandidate(found, count, false, false);
 }
@@ -169,15 +169,15 @@ ChessGame::SearchResult ChessGame::LineSearch(PieceKind kind) {
   int count = 0;
   bool seen = false;
   const int target = SquareIndex(current_.toRank, current_.toFile);
-  const int first = kind == Rook ? kFirstOrthogonal : kFirstDiagonal;
-  const int last = kind == Bishop ? kFirstOrthogonal : 8;
+  const int first = kind == kRook ? kFirstOrthogonal : kFirstDiagonal;
+  const int last = kind == kBishop ? kFirstOrthogonal : 8;
   for (int d = first; d < last; ++d) {
     bool blocked = false;
     int index = target;
     for (int k = kGeometry.rayLength[target][d]; k > 0; --k) {
       index += kDirectionDelta[d];
       const Square& square = board_[index];
-      if (square.piece == NoPiece) continue;
+      if (square.piece == kNoPiece) continue;
       if (square.piece == kind && square.colour == current_.side) {
         seen = true;
         if (!blocked) {
@@ -199,17 +199,17 @@ ChessGame::SearchResult ChessGame::SelectCandidate(const SquareRef* found, int c
   if (count == 1) {
     result.file = found[0].file;
     result.rank = found[0].rank;
-    if (hint) result.code = NeedlessHint;
+    if (hint) result.code = kNeedlessHint;
     return result;
   }
   if (count == 0) {
-    result.code = (lineSearch && seen) ? PathBlocked : NoPieceReaches;
+    result.code = (lineSearch && seen) ? kPathBlocked : kNoPieceReaches;
     return result;
   }
   if (!hint) {
     candidates_.count = I16(count);
     for (int i = 0; i < count; ++i) candidates_.entries[i] = found[i];
-    result.code = Ambiguous;
+    result.code = kAmbiguous;
     return result;
   }
   const bool byFile = current_.disambiguation == 2;
@@ -217,7 +217,7 @@ ChessGame::SearchResult ChessGame::SelectCandidate(const SquareRef* found, int c
   for (int i = 0; i < count; ++i) {
     for (int j = i + 1; j < count; ++j) {
       if (line(found[i]) == line(found[j])) {
-        result.code = HintShared;
+        result.code = kHintShared;
         return result;
       }
     }
@@ -230,7 +230,7 @@ ChessGame::SearchResult ChessGame::SelectCandidate(const SquareRef* found, int c
       return result;
     }
   }
-  result.code = OutOfRange;
+  result.code = kOutOfRange;
   return result;
 }
 
@@ -241,15 +241,15 @@ ChessGame::SearchResult ChessGame::KingSearch() const {
     const int file = current_.toFile + step.file;
     if (!OnBoard(rank, file)) continue;
     const Square& square = At(rank, file);
-    if (square.piece == King && square.colour == current_.side) {
+    if (square.piece == kKing && square.colour == current_.side) {
       result.file = I16(file);
       result.rank = I16(rank);
     }
   }
   if (current_.disambiguation != 0) {
-    result.code = NeedlessHint;
+    result.code = kNeedlessHint;
   } else if (result.rank == 0) {
-    result.code = NoPieceReaches;
+    result.code = kNoPieceReaches;
   }
   return result;
 }
@@ -259,12 +259,12 @@ ChessGame::SearchResult ChessGame::KingSearch() const {
 void ChessGame::CastlingRule() {
   MoveRecord& move = current_;
   const Colour side = static_cast<Colour>(move.side);
-  const CastlingFlags& flags = castling_[side == White ? 0 : 1];
+  const CastlingFlags& flags = castling_[side == kWhite ? 0 : 1];
   if (flags.castled != 0 || flags.kingMoved != 0) {
-    SetFailure(CastlingRightsLost);
+    SetFailure(kCastlingRightsLost);
     return;
   }
-  const int home = side == White ? 1 : 8;
+  const int home = side == kWhite ? 1 : 8;
   move.fromRank = move.toRank = I16(home);
   move.fromFile = 5;
   const bool kingSide = move.castling == 1;
@@ -272,22 +272,22 @@ void ChessGame::CastlingRule() {
   // A rook captured on its corner leaves the flags as they were, so the corner
   // itself must still hold the side's rook.
   const Square& corner = At(home, cornerFile);
-  if ((kingSide ? flags.kingRookMoved : flags.queenRookMoved) != 0 || corner.piece != Rook ||
+  if ((kingSide ? flags.kingRookMoved : flags.queenRookMoved) != 0 || corner.piece != kRook ||
       corner.colour != side) {
-    SetFailure(CastlingRightsLost);
+    SetFailure(kCastlingRightsLost);
     return;
   }
   move.toFile = kingSide ? 7 : 3;
   const int firstFile = kingSide ? 6 : 2;
   const int lastFile = kingSide ? 7 : 4;
   for (int file = firstFile; file <= lastFile; ++file) {
-    if (At(home, file).piece != NoPiece) {
-      SetFailure(CastlingBlocked);
+    if (At(home, file).piece != kNoPiece) {
+      SetFailure(kCastlingBlocked);
       return;
     }
   }
   if (IsKingAttacked(side)) {
-    SetFailure(KingLeftAttacked);
+    SetFailure(kKingLeftAttacked);
     return;
   }
   const Board saved = board_;
@@ -302,7 +302,7 @@ void ChessGame::CastlingRule() {
     attacked = IsKingAttacked(side);
   }
   board_ = saved;
-  if (attacked) SetFailure(CastlingThroughCheck);
+  if (attacked) SetFailure(kCastlingThroughCheck);
 }
 
 void ChessGame::ExecuteMove() {
@@ -333,72 +333,72 @@ void ChessGame::ExecuteMove() {
 
   const int to = SquareIndex(move.toRank, move.toFile);
   const int from = SquareIndex(move.fromRank, move.fromFile);
-  const int forward = side == White ? 8 : -8;
+  const int forward = side == kWhite ? 8 : -8;
   int takenEnPassant = -1;
-  if (move.piece == Pawn && move.capture != 0 && board_[to].epMarker != 0) {
+  if (move.piece == kPawn && move.capture != 0 && board_[to].epMarker != 0) {
     takenEnPassant = to - forward;  // the pawn that stepped past the destination
-    set(takenEnPassant, {NoPiece, NoColour, board_[takenEnPassant].epMarker});
+    set(takenEnPassant, {kNoPiece, kNoColour, board_[takenEnPassant].epMarker});
   }
   // The marker of the previous move goes.
   if (markerIndex_ == kMarkerUnknown) {
     for (int index = 0; index < 64; ++index) {
-      if (board_[index].epMarker != 0) set(index, {board_[index].piece, NoColour, 0});
+      if (board_[index].epMarker != 0) set(index, {board_[index].piece, kNoColour, 0});
     }
   } else if (markerIndex_ >= 0 && board_[markerIndex_].epMarker != 0) {
-    set(markerIndex_, {board_[markerIndex_].piece, NoColour, 0});
+    set(markerIndex_, {board_[markerIndex_].piece, kNoColour, 0});
   }
   markerIndex_ = -1;
 
   set(to, board_[from]);
-  set(from, {NoPiece, NoColour, board_[from].epMarker});
-  if (move.piece == Castling) {
+  set(from, {kNoPiece, kNoColour, board_[from].epMarker});
+  if (move.piece == kCastling) {
     const int home = (move.toRank - 1) * 8;
     const int corner = home + (move.castling == 1 ? 7 : 0);
     const int rookTo = home + (move.castling == 1 ? 5 : 3);
     set(rookTo, board_[corner]);
-    set(corner, {NoPiece, NoColour, board_[corner].epMarker});
+    set(corner, {kNoPiece, kNoColour, board_[corner].epMarker});
   }
-  if (move.piece == Pawn) {
+  if (move.piece == kPawn) {
     if (to - from == 2 * forward) {
       const int passed = from + forward;
       set(passed, {board_[passed].piece, side, 1});
       markerIndex_ = passed;
     }
-    if (move.promotion != NoPiece) set(to, {move.promotion, board_[to].colour, board_[to].epMarker});
+    if (move.promotion != kNoPiece) set(to, {move.promotion, board_[to].colour, board_[to].epMarker});
   }
 
   // Squares the move changed: the destination and the castling rook's new
   // square first, then the squares it emptied.
   int changed[5] = {to, -1, -1, -1, -1};
   int changedCount = 1;
-  if (move.piece == Castling) changed[changedCount++] = SquareIndex(move.toRank, move.castling == 1 ? 6 : 4);
+  if (move.piece == kCastling) changed[changedCount++] = SquareIndex(move.toRank, move.castling == 1 ? 6 : 4);
   const int firstVacated = changedCount;
   changed[changedCount++] = from;
   if (takenEnPassant >= 0) changed[changedCount++] = takenEnPassant;
-  if (move.piece == Castling) changed[changedCount++] = SquareIndex(move.toRank, move.castling == 1 ? 8 : 1);
+  if (move.piece == kCastling) changed[changedCount++] = SquareIndex(move.toRank, move.castling == 1 ? 8 : 1);
 
   const Colour enemy = Opponent(side);
-  const bool kingMoved = move.piece == King || move.piece == Castling;
+  const bool kingMoved = move.piece == kKing || move.piece == kCastling;
   const bool ownAttacked = (positionChecked_ && !inCheck_ && !kingMoved)
                                ? MoveLeavesKingAttacked(changed + firstVacated, changedCount - firstVacated)
                                : IsKingAttacked(side);
-  std::uint8_t code = MoveOk;
+  std::uint8_t code = kMoveOk;
   bool checks = false;
   if (ownAttacked) {
-    code = KingLeftAttacked;
+    code = kKingLeftAttacked;
   } else {
     checks = positionChecked_ ? MoveGivesCheck(changed, changedCount) : IsKingAttacked(enemy);
     if (checks && move.check == 0) {
-      code = CheckNotMarked;
+      code = kCheckNotMarked;
     } else if (!checks && move.check != 0) {
-      code = CheckMarkedWrongly;
+      code = kCheckMarkedWrongly;
     } else if (move.check != 0) {
       const bool mated = IsMated(enemy);
-      if (mated && move.mate == 0) code = MateNotMarked;
-      if (!mated && move.mate != 0) code = MateMarkedWrongly;
+      if (mated && move.mate == 0) code = kMateNotMarked;
+      if (!mated && move.mate != 0) code = kMateMarkedWrongly;
     }
   }
-  if (code != MoveOk) {
+  if (code != kMoveOk) {
     SetFailure(code);
     while (changeCount > 0) {
       --changeCount;
@@ -413,15 +413,15 @@ void ChessGame::ExecuteMove() {
 
   ++halfMovesPlayed_;
   inCheck_ = checks;
-  if (kingMoved) kingCache_[side == White ? 0 : 1] = {move.toFile, move.toRank};
-  CastlingFlags& flags = castling_[side == White ? 0 : 1];
-  const int home = side == White ? 1 : 8;
-  if (move.piece == Castling) {
+  if (kingMoved) kingCache_[side == kWhite ? 0 : 1] = {move.toFile, move.toRank};
+  CastlingFlags& flags = castling_[side == kWhite ? 0 : 1];
+  const int home = side == kWhite ? 1 : 8;
+  if (move.piece == kCastling) {
     flags.castled = 1;
-  } else if (move.piece == Rook && flags.castled == 0 && move.fromRank == home) {
+  } else if (move.piece == kRook && flags.castled == 0 && move.fromRank == home) {
     if (move.fromFile == 1) flags.queenRookMoved = 1;
     if (move.fromFile == 8) flags.kingRookMoved = 1;
-  } else if (move.piece == King) {
+  } else if (move.piece == kKing) {
     flags.kingMoved = 1;
   }
   history_[halfMovesPlayed_ - 1] = move;

@@ -11,20 +11,20 @@ char RankDigit(int rank) { return static_cast<char>('0' + rank); }
 
 char PieceLetter(int piece) {
   switch (piece) {
-    case Knight: return 'N';
-    case Bishop: return 'B';
-    case Rook: return 'R';
-    case Queen: return 'Q';
-    case King: return 'K';
+    case kKnight: return 'N';
+    case kBishop: return 'B';
+    case kRook: return 'R';
+    case kQueen: return 'Q';
+    case kKing: return 'K';
     default: return '?';
   }
 }
 
 char PromotionLetter(int piece) {
   switch (piece) {
-    case Queen: return 'Q';
-    case Rook: return 'R';
-    case Bishop: return 'B';
+    case kQueen: return 'Q';
+    case kRook: return 'R';
+    case kBishop: return 'B';
     default: return 'N';
   }
 }
@@ -33,15 +33,15 @@ char PromotionLetter(int piece) {
 
 MoveText FormatSan(const MoveRecord& record) {
   MoveText text;
-  if (record.piece == Pawn) {
+  if (record.piece == kPawn) {
     if (record.capture != 0) {
       text.Append(FileLetter(record.fromFile));
       text.Append('x');
     }
     text.Append(FileLetter(record.toFile));
     text.Append(RankDigit(record.toRank));
-    if (record.promotion != NoPiece) text.Append(PromotionLetter(record.promotion));
-  } else if (record.piece == Castling) {
+    if (record.promotion != kNoPiece) text.Append(PromotionLetter(record.promotion));
+  } else if (record.piece == kCastling) {
     text.Append(record.castling == 1 ? "0-0" : "0-0-0");
   } else {
     text.Append(PieceLetter(record.piece));
@@ -61,7 +61,7 @@ MoveText FormatSan(const MoveRecord& record) {
 
 MoveText FormatLongMove(const MoveRecord& record) {
   MoveText text;
-  if (record.piece == Castling) {
+  if (record.piece == kCastling) {
     text.Append(record.castling == 1 ? "O-O" : "O-O-O");
     return text;
   }
@@ -74,7 +74,7 @@ MoveText FormatLongMove(const MoveRecord& record) {
 }
 
 MoveText FormatIccfMove(const MoveRecord& record, int n) {
-  if (record.piece == Castling) {
+  if (record.piece == kCastling) {
     const bool white = n % 2 == 1;
     if (record.castling == 1) return MoveText(white ? "5171" : "5878");
     return MoveText(white ? "5131" : "5838");

@@ -52,20 +52,20 @@ std::string SloppySpelling(const MoveRecord& r, int n) {
   const auto file = [](int f) { return static_cast<char>('a' + f - 1); };
   const auto rank = [](int r0) { return static_cast<char>('0' + r0); };
   std::string s;
-  if (r.piece == Castling) return r.castling == 1 ? (n % 2 ? "o-o" : "00") : (n % 2 ? "ooo" : "O-O-O");
+  if (r.piece == kCastling) return r.castling == 1 ? (n % 2 ? "o-o" : "00") : (n % 2 ? "ooo" : "O-O-O");
   if (n % 7 == 3) {  // from-to coordinates
     s = {file(r.fromFile), rank(r.fromRank), file(r.toFile), rank(r.toRank)};
-    if (r.promotion) s += "NBRQ"[r.promotion - Knight];
+    if (r.promotion) s += "NBRQ"[r.promotion - kKnight];
     return s;
   }
-  if (r.piece == Pawn) {
+  if (r.piece == kPawn) {
     if (r.capture) {
       s = {file(r.fromFile), file(r.toFile)};  // 'ed'
       if (n % 3 == 0 || r.promotion) s += rank(r.toRank);
     } else {
       s = {file(r.toFile), rank(r.toRank)};
     }
-    if (r.promotion) s += std::string("=") + "NBRQ"[r.promotion - Knight];
+    if (r.promotion) s += std::string("=") + "NBRQ"[r.promotion - kKnight];
     return s;
   }
   s = "  NBRQK"[r.piece];

@@ -85,9 +85,9 @@ TEST(Tokenizer, AppliedTokensPlayTheGame) {
 
 TEST(MoveLabels, NumberAndSide) {
   EXPECT_EQ(MoveNumberOf(1).number, 1);
-  EXPECT_EQ(MoveNumberOf(1).side, White);
+  EXPECT_EQ(MoveNumberOf(1).side, kWhite);
   EXPECT_EQ(MoveNumberOf(24).number, 12);
-  EXPECT_EQ(MoveNumberOf(24).side, Black);
+  EXPECT_EQ(MoveNumberOf(24).side, kBlack);
   EXPECT_EQ(MoveNumberOf(399).number, 200);
   EXPECT_EQ(FormatMoveLabel(23, "Nf3"), "12.Nf3");
   EXPECT_EQ(FormatMoveLabel(24, "Nf6"), "12...Nf6");

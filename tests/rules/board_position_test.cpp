@@ -26,24 +26,24 @@ TEST_F(ModelTest, ResetGivesStartingPositionWithWhiteToMove) {
   ASSERT_EQ(PlayLine(game, "e4 e5 Nf3"), "");
   game.ResetGame();
   EXPECT_EQ(game.halfMovesPlayed(), 0);
-  EXPECT_EQ(game.SideToMove(), White);
+  EXPECT_EQ(game.SideToMove(), kWhite);
   Board board;
   game.ExportBoard(board, false);
   EXPECT_EQ(PlacementOf(board), testing::kStartPlacement);
   for (const Square& square : board) EXPECT_EQ(square.epMarker, 0);
   // Board order is a1, b1, ... h1, a2 ...: a1 white rook, e1 white king, e8 black king.
-  EXPECT_EQ(board[0], (Square{Rook, White, 0}));
-  EXPECT_EQ(board[4], (Square{King, White, 0}));
-  EXPECT_EQ(board[60], (Square{King, Black, 0}));
+  EXPECT_EQ(board[0], (Square{kRook, kWhite, 0}));
+  EXPECT_EQ(board[4], (Square{kKing, kWhite, 0}));
+  EXPECT_EQ(board[60], (Square{kKing, kBlack, 0}));
 }
 
 TEST_F(ModelTest, TwoSquareStepMarksThePassedSquareUntilTheNextMove) {
   ASSERT_EQ(PlayLine(game, "e4"), "");
-  EXPECT_EQ(ExportedSquare("e3", false), (Square{NoPiece, White, 1}));
+  EXPECT_EQ(ExportedSquare("e3", false), (Square{kNoPiece, kWhite, 1}));
   EXPECT_EQ(ExportedSquare("e3", true), (Square{}));
   ASSERT_EQ(PlayLine(game, "d5"), "");
   EXPECT_EQ(ExportedSquare("e3", false), (Square{}));
-  EXPECT_EQ(ExportedSquare("d6", false), (Square{NoPiece, Black, 1}));
+  EXPECT_EQ(ExportedSquare("d6", false), (Square{kNoPiece, kBlack, 1}));
 }
 
 TEST_F(ModelTest, HistoryHoldsPlayedMovesAndFailedMoveChangesNothing) {
@@ -57,17 +57,17 @@ TEST_F(ModelTest, HistoryHoldsPlayedMovesAndFailedMoveChangesNothing) {
   EXPECT_EQ(before, after);
   ASSERT_EQ(game.halfMovesPlayed(), 3);
   ASSERT_EQ(game.MoveHistory().size(), 3u);
-  EXPECT_EQ(game.MoveHistory()[2].piece, Knight);
+  EXPECT_EQ(game.MoveHistory()[2].piece, kKnight);
   EXPECT_EQ(game.HistoryRecord(3).fromFile, 7);
   EXPECT_EQ(game.HistoryRecord(3).fromRank, 1);
 }
 
 TEST_F(ModelTest, CastlingFlagsFollowOwnKingAndRookMoves) {
   ASSERT_EQ(PlayLine(game, "Nf3 Nf6 g3 g6 Rg1 Rg8 Rh1"), "");
-  EXPECT_EQ(game.castlingFlags(White).kingRookMoved, 1);
-  EXPECT_EQ(game.castlingFlags(White).queenRookMoved, 0);
-  EXPECT_EQ(game.castlingFlags(Black).kingRookMoved, 1);
-  EXPECT_EQ(game.castlingFlags(White).kingMoved, 0);
+  EXPECT_EQ(game.castlingFlags(kWhite).kingRookMoved, 1);
+  EXPECT_EQ(game.castlingFlags(kWhite).queenRookMoved, 0);
+  EXPECT_EQ(game.castlingFlags(kBlack).kingRookMoved, 1);
+  EXPECT_EQ(game.castlingFlags(kWhite).kingMoved, 0);
 }
 
 }  // namespace

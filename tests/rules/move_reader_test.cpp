@@ -31,11 +31,11 @@ TEST_P(ReaderTable, ReadsFields) {
   ASSERT_EQ(ok, c.ok) << c.text;
   if (!c.ok) {
     EXPECT_EQ(r.failed, 1);
-    EXPECT_EQ(r.code, MoveUnreadable);
+    EXPECT_EQ(r.code, kMoveUnreadable);
     return;
   }
   EXPECT_EQ(r.failed, 0);
-  EXPECT_EQ(r.side, White);
+  EXPECT_EQ(r.side, kWhite);
   EXPECT_EQ(r.piece, c.piece);
   EXPECT_EQ(r.fromFile, c.fromFile);
   EXPECT_EQ(r.fromRank, c.fromRank);
@@ -95,7 +95,7 @@ TEST(Reader, SideFollowsTheHalfMoveCount) {
   ChessGame game(reporter);
   ASSERT_TRUE(game.ApplyMoveText("e4"));
   ASSERT_TRUE(game.ParseMoveText("e5"));
-  EXPECT_EQ(game.current().side, Black);
+  EXPECT_EQ(game.current().side, kBlack);
 }
 
 }  // namespace

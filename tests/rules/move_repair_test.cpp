@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"e4 d5 e5 d4", "e6Q", nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Castling, RepairTable,
+    kCastling, RepairTable,
     ::testing::Values(RepairCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "O-O", "0-0"}, RepairCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "0-0", "0-0"},
                       RepairCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "o-o", "0-0"}, RepairCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "oo", "0-0"},
                       RepairCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "00", "0-0"}, RepairCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "OO", "0-0"},

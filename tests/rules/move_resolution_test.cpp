@@ -37,7 +37,7 @@ TEST_P(StrictTable, GivesCode) {
   const std::string before = PlacementNow(game);
   const int played = game.halfMovesPlayed();
   EXPECT_EQ(PlayStrict(game, c.text), c.code) << c.before << " | " << c.text;
-  if (c.code == MoveOk) {
+  if (c.code == kMoveOk) {
     EXPECT_EQ(game.halfMovesPlayed(), played + 1);
     const MoveRecord& r = game.HistoryRecord(played + 1);
     const std::string from{static_cast<char>('a' + r.fromFile - 1), static_cast<char>('0' + r.fromRank)};
@@ -52,69 +52,69 @@ TEST_P(StrictTable, GivesCode) {
 INSTANTIATE_TEST_SUITE_P(
     Pieces, StrictTable,
     ::testing::Values(
-        StrictCase{"", "e4", MoveOk, "e2"}, StrictCase{"", "e3", MoveOk, "e2"},
-        StrictCase{"", "e5", BadDoubleStep, ""}, StrictCase{"", "Nf3", MoveOk, "g1"},
-        StrictCase{"", "Bc4", PathBlocked, ""}, StrictCase{"", "Ke2", OwnPieceOnTarget, ""},
-        StrictCase{"", "Nd4", NoPieceReaches, ""}, StrictCase{"", "Nxf3", NothingToCapture, ""},
-        StrictCase{"", "Rh3", PathBlocked, ""}, StrictCase{"", "Qd3", PathBlocked, ""},
-        StrictCase{"", "e2", PawnTargetOccupied, ""}, StrictCase{"", "exd3", NothingToCapture, ""},
-        StrictCase{"", "Ngf3", NeedlessHint, ""}, StrictCase{"", "N1f3", NeedlessHint, ""},
-        StrictCase{"", "Nf3Q", PromotionForPiece, ""}, StrictCase{"", "e4Q", PromotionNeedless, ""},
-        StrictCase{"", "e9", OutOfRange, ""}, StrictCase{"", "ed", OutOfRange, ""},
-        StrictCase{"e4 e5", "Kee2", NeedlessHint, ""},
+        StrictCase{"", "e4", kMoveOk, "e2"}, StrictCase{"", "e3", kMoveOk, "e2"},
+        StrictCase{"", "e5", kBadDoubleStep, ""}, StrictCase{"", "Nf3", kMoveOk, "g1"},
+        StrictCase{"", "Bc4", kPathBlocked, ""}, StrictCase{"", "Ke2", kOwnPieceOnTarget, ""},
+        StrictCase{"", "Nd4", kNoPieceReaches, ""}, StrictCase{"", "Nxf3", kNothingToCapture, ""},
+        StrictCase{"", "Rh3", kPathBlocked, ""}, StrictCase{"", "Qd3", kPathBlocked, ""},
+        StrictCase{"", "e2", kPawnTargetOccupied, ""}, StrictCase{"", "exd3", kNothingToCapture, ""},
+        StrictCase{"", "Ngf3", kNeedlessHint, ""}, StrictCase{"", "N1f3", kNeedlessHint, ""},
+        StrictCase{"", "Nf3Q", kPromotionForPiece, ""}, StrictCase{"", "e4Q", kPromotionNeedless, ""},
+        StrictCase{"", "e9", kOutOfRange, ""}, StrictCase{"", "ed", kOutOfRange, ""},
+        StrictCase{"e4 e5", "Kee2", kNeedlessHint, ""},
         // Pawn advances.
-        StrictCase{"e4 e5", "e5", PawnTargetOccupied, ""}, StrictCase{"e4 d5 e5 d4", "d4", PawnTargetOccupied, ""},
-        StrictCase{"Nc3 e5", "c4", PathBlocked, ""}, StrictCase{"e4 e5 Ke2 d5", "e3", PathBlocked, ""},
-        StrictCase{"e3 e5 e4 d5 exd5 Nf6", "e4", NoPawnToMove, ""},
-        StrictCase{"e4 d5", "e6", BadDoubleStep, ""},
+        StrictCase{"e4 e5", "e5", kPawnTargetOccupied, ""}, StrictCase{"e4 d5 e5 d4", "d4", kPawnTargetOccupied, ""},
+        StrictCase{"Nc3 e5", "c4", kPathBlocked, ""}, StrictCase{"e4 e5 Ke2 d5", "e3", kPathBlocked, ""},
+        StrictCase{"e3 e5 e4 d5 exd5 Nf6", "e4", kNoPawnToMove, ""},
+        StrictCase{"e4 d5", "e6", kBadDoubleStep, ""},
         // Captures.
-        StrictCase{"e4 d5", "exd5", MoveOk, "e4"}, StrictCase{"e4 d5", "Nxd5", NoPieceReaches, ""},
-        StrictCase{"e4 d5", "exf5", NothingToCapture, ""}, StrictCase{"e4 d5", "Qxd2", OwnPieceOnTarget, ""},
-        StrictCase{"e4 d5", "exe5", NothingToCapture, ""},
-        StrictCase{"e4 d5 Nc3 Nf6", "Nd5", CaptureNotMarked, ""}, StrictCase{"e4 d5 Nc3 Nf6", "Nxd5", MoveOk, "c3"},
-        StrictCase{"e4 d5 Nc3 Nf6", "cxd5", NoPawnToMove, ""},
+        StrictCase{"e4 d5", "exd5", kMoveOk, "e4"}, StrictCase{"e4 d5", "Nxd5", kNoPieceReaches, ""},
+        StrictCase{"e4 d5", "exf5", kNothingToCapture, ""}, StrictCase{"e4 d5", "Qxd2", kOwnPieceOnTarget, ""},
+        StrictCase{"e4 d5", "exe5", kNothingToCapture, ""},
+        StrictCase{"e4 d5 Nc3 Nf6", "Nd5", kCaptureNotMarked, ""}, StrictCase{"e4 d5 Nc3 Nf6", "Nxd5", kMoveOk, "c3"},
+        StrictCase{"e4 d5 Nc3 Nf6", "cxd5", kNoPawnToMove, ""},
         // Ambiguity and hints.
-        StrictCase{"d4 d5 Nf3 Nf6", "Nd2", Ambiguous, ""}, StrictCase{"d4 d5 Nf3 Nf6", "Nfd2", MoveOk, "f3"},
-        StrictCase{"d4 d5 Nf3 Nf6", "Nbd2", MoveOk, "b1"}, StrictCase{"d4 d5 Nf3 Nf6", "Ncd2", OutOfRange, ""},
-        StrictCase{"d4 d5 Nf3 Nf6", "N3d2", MoveOk, "f3"}, StrictCase{"d4 d5 Nf3 Nf6", "N1d2", MoveOk, "b1"},
-        StrictCase{"d4 d5 Nf3 Nf6", "N2d2", OutOfRange, ""},
-        StrictCase{"a4 a5 h4 h5 Ra3 Ra6 Rhh3 Rhh6", "Rb3", Ambiguous, ""},
-        StrictCase{"a4 a5 h4 h5 Ra3 Ra6 Rhh3 Rhh6", "R3b3", HintShared, ""},
-        StrictCase{"a4 a5 h4 h5 Ra3 Ra6 Rhh3 Rhh6", "Rab3", MoveOk, "a3"},
-        StrictCase{"a4 a5 Ra3 Ra6", "Rab3", NeedlessHint, ""},
+        StrictCase{"d4 d5 Nf3 Nf6", "Nd2", kAmbiguous, ""}, StrictCase{"d4 d5 Nf3 Nf6", "Nfd2", kMoveOk, "f3"},
+        StrictCase{"d4 d5 Nf3 Nf6", "Nbd2", kMoveOk, "b1"}, StrictCase{"d4 d5 Nf3 Nf6", "Ncd2", kOutOfRange, ""},
+        StrictCase{"d4 d5 Nf3 Nf6", "N3d2", kMoveOk, "f3"}, StrictCase{"d4 d5 Nf3 Nf6", "N1d2", kMoveOk, "b1"},
+        StrictCase{"d4 d5 Nf3 Nf6", "N2d2", kOutOfRange, ""},
+        StrictCase{"a4 a5 h4 h5 Ra3 Ra6 Rhh3 Rhh6", "Rb3", kAmbiguous, ""},
+        StrictCase{"a4 a5 h4 h5 Ra3 Ra6 Rhh3 Rhh6", "R3b3", kHintShared, ""},
+        StrictCase{"a4 a5 h4 h5 Ra3 Ra6 Rhh3 Rhh6", "Rab3", kMoveOk, "a3"},
+        StrictCase{"a4 a5 Ra3 Ra6", "Rab3", kNeedlessHint, ""},
         // A rook behind another piece is seen but not a candidate: blocked.
-        StrictCase{"a4 h5 Ra3 h4 Rh3 a5", "Rh2", OwnPieceOnTarget, ""}, StrictCase{"h4 a5 h5 a4 Rh4 a3", "Rh6", PathBlocked, ""},
+        StrictCase{"a4 h5 Ra3 h4 Rh3 a5", "Rh2", kOwnPieceOnTarget, ""}, StrictCase{"h4 a5 h5 a4 Rh4 a3", "Rh6", kPathBlocked, ""},
         // King moves.
-        StrictCase{"e4 e5", "Ke2", MoveOk, "e1"}, StrictCase{"e4 e5", "Ke3", NoPieceReaches, ""},
+        StrictCase{"e4 e5", "Ke2", kMoveOk, "e1"}, StrictCase{"e4 e5", "Ke3", kNoPieceReaches, ""},
         // Check and mate marks.
-        StrictCase{"e4 f5", "Qh5", CheckNotMarked, ""}, StrictCase{"e4 f5", "Qh5+", MoveOk, "d1"},
-        StrictCase{"e4 e5", "Qh5+", CheckMarkedWrongly, ""}, StrictCase{"e4 f5", "Qh5++", MateMarkedWrongly, ""},
-        StrictCase{"f3 e5 g4", "Qh4+", MateNotMarked, ""}, StrictCase{"f3 e5 g4", "Qh4++", MoveOk, "d8"},
-        StrictCase{"e4 e5 Qh5 Nc6 Bc4 Nf6", "Qxf7+", MateNotMarked, ""},
-        StrictCase{"e4 e5 Qh5 Nc6 Bc4 Nf6", "Qxf7++", MoveOk, "h5"},
+        StrictCase{"e4 f5", "Qh5", kCheckNotMarked, ""}, StrictCase{"e4 f5", "Qh5+", kMoveOk, "d1"},
+        StrictCase{"e4 e5", "Qh5+", kCheckMarkedWrongly, ""}, StrictCase{"e4 f5", "Qh5++", kMateMarkedWrongly, ""},
+        StrictCase{"f3 e5 g4", "Qh4+", kMateNotMarked, ""}, StrictCase{"f3 e5 g4", "Qh4++", kMoveOk, "d8"},
+        StrictCase{"e4 e5 Qh5 Nc6 Bc4 Nf6", "Qxf7+", kMateNotMarked, ""},
+        StrictCase{"e4 e5 Qh5 Nc6 Bc4 Nf6", "Qxf7++", kMoveOk, "h5"},
         // The mover's king may not stay attacked; a pinned piece may not move.
-        StrictCase{"e4 e5 Nf3 d6 Nc3 Bg4 d3", "Nd7", MoveOk, "b8"},
-        StrictCase{"e4 f5 Qh5+ g6", "Qxg6+", MoveOk, "h5"},
-        StrictCase{"d4 e5 Nd2 Bb4 c3 Bxc3 Nf3", "Bb4", MoveOk, "c3"},
-        StrictCase{"e4 d5 Ke2 dxe4 Ke3 Qd3+", "Kf3", KingLeftAttacked, ""},
-        StrictCase{"e4 e5 Nc3 Bb4 d3 Nf6", "Nd5", KingLeftAttacked, ""}));
+        StrictCase{"e4 e5 Nf3 d6 Nc3 Bg4 d3", "Nd7", kMoveOk, "b8"},
+        StrictCase{"e4 f5 Qh5+ g6", "Qxg6+", kMoveOk, "h5"},
+        StrictCase{"d4 e5 Nd2 Bb4 c3 Bxc3 Nf3", "Bb4", kMoveOk, "c3"},
+        StrictCase{"e4 d5 Ke2 dxe4 Ke3 Qd3+", "Kf3", kKingLeftAttacked, ""},
+        StrictCase{"e4 e5 Nc3 Bb4 d3 Nf6", "Nd5", kKingLeftAttacked, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     EnPassantAndPromotion, StrictTable,
-    ::testing::Values(StrictCase{"e4 d5 e5 f5", "exf6", MoveOk, "e5"}, StrictCase{"e4 d5 e5 f5 Nf3 Nf6", "exf6", MoveOk, "e5"},
-                      StrictCase{"e4 d5 e5 f6", "exf6", MoveOk, "e5"},
-                      StrictCase{"e4 d5 e5 f5 Nf3 Nc6", "exf6", NothingToCapture, ""},
-                      StrictCase{"e4 d5", "exd6", NoPawnToMove, ""},
-                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8", PromotionMissing, ""},
-                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8Q", MoveOk, "h7"},
-                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8N", MoveOk, "h7"},
-                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8Q+", CheckMarkedWrongly, ""},
-                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "h8Q", PawnTargetOccupied, ""},
-                      StrictCase{"e4 d5 e5 d4 e6 d3 exf7+ Kd7", "fxg8", PromotionMissing, ""},
-                      StrictCase{"e4 d5 e5 d4 e6 d3 exf7+ Kd7", "fxg8R", MoveOk, "f7"},
-                      StrictCase{"e4 d5 e5 d4 e6 d3 exf7+ Kd7", "f8Q", PawnTargetOccupied, ""},
-                      StrictCase{"e4 d5 e5 d4", "e6Q", PromotionNeedless, ""},
-                      StrictCase{"e4 d5 e5 d4", "e6", MoveOk, "e5"}));
+    ::testing::Values(StrictCase{"e4 d5 e5 f5", "exf6", kMoveOk, "e5"}, StrictCase{"e4 d5 e5 f5 Nf3 Nf6", "exf6", kMoveOk, "e5"},
+                      StrictCase{"e4 d5 e5 f6", "exf6", kMoveOk, "e5"},
+                      StrictCase{"e4 d5 e5 f5 Nf3 Nc6", "exf6", kNothingToCapture, ""},
+                      StrictCase{"e4 d5", "exd6", kNoPawnToMove, ""},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8", kPromotionMissing, ""},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8Q", kMoveOk, "h7"},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8N", kMoveOk, "h7"},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "hxg8Q+", kCheckMarkedWrongly, ""},
+                      StrictCase{"h4 g5 hxg5 h5 gxh6 Nc6 h7 Nb4", "h8Q", kPawnTargetOccupied, ""},
+                      StrictCase{"e4 d5 e5 d4 e6 d3 exf7+ Kd7", "fxg8", kPromotionMissing, ""},
+                      StrictCase{"e4 d5 e5 d4 e6 d3 exf7+ Kd7", "fxg8R", kMoveOk, "f7"},
+                      StrictCase{"e4 d5 e5 d4 e6 d3 exf7+ Kd7", "f8Q", kPawnTargetOccupied, ""},
+                      StrictCase{"e4 d5 e5 d4", "e6Q", kPromotionNeedless, ""},
+                      StrictCase{"e4 d5 e5 d4", "e6", kMoveOk, "e5"}));
 
 TEST(Resolution, EnPassantRemovesThePassedPawnAndEveryMarker) {
   ErrorReporter reporter;
@@ -130,7 +130,7 @@ TEST(Resolution, AmbiguousMoveListsCandidatesInSearchOrder) {
   ErrorReporter reporter;
   ChessGame game(reporter);
   ASSERT_EQ(PlayLine(game, "d4 d5 Nf3 Nf6"), "");
-  EXPECT_EQ(PlayStrict(game, "Nd2"), Ambiguous);
+  EXPECT_EQ(PlayStrict(game, "Nd2"), kAmbiguous);
   const CandidateList& list = game.GetCandidates();
   ASSERT_EQ(list.count, 2);
   EXPECT_EQ(list.entries[0].file, 6);  // f3, at (+1, +2) from d2
@@ -143,13 +143,13 @@ TEST(Resolution, HintSharedByTwoOfThreeKnights) {
   ErrorReporter reporter;
   ChessGame game(reporter);
   game.SetBoard(testing::BoardFromPlacement("4k3/8/8/8/8/1N3N2/8/1N2K3"));
-  EXPECT_EQ(PlayStrict(game, "Nfd2"), HintShared);
-  EXPECT_EQ(PlayStrict(game, "Nd2"), Ambiguous);
+  EXPECT_EQ(PlayStrict(game, "Nfd2"), kHintShared);
+  EXPECT_EQ(PlayStrict(game, "Nd2"), kAmbiguous);
   EXPECT_EQ(game.GetCandidates().count, 3);
   // b3 and f3 share rank 3, so every rank hint is refused as well, even the
   // one that names the b1 knight alone.
-  EXPECT_EQ(PlayStrict(game, "N3d2"), HintShared);
-  EXPECT_EQ(PlayStrict(game, "N1d2"), HintShared);
+  EXPECT_EQ(PlayStrict(game, "N3d2"), kHintShared);
+  EXPECT_EQ(PlayStrict(game, "N1d2"), kHintShared);
   EXPECT_EQ(game.halfMovesPlayed(), 0);
 }
 
@@ -169,25 +169,25 @@ TEST_P(CastlingTable, Castles) {
   ASSERT_EQ(PlayLine(game, c.before), "");
   const std::string before = PlacementNow(game);
   EXPECT_EQ(PlayStrict(game, c.text), c.code) << c.before << " | " << c.text;
-  EXPECT_EQ(PlacementNow(game), c.code == MoveOk ? std::string(c.placement) : before);
+  EXPECT_EQ(PlacementNow(game), c.code == kMoveOk ? std::string(c.placement) : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, CastlingTable,
     ::testing::Values(
-        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "O-O", MoveOk, "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1"},
-        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "0-0", MoveOk, "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1"},
-        CastlingCase{"e4 e5 Nf3 Nc6", "O-O", CastlingBlocked, ""},
-        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Ke2 Nf6 Ke1 d6", "O-O", CastlingRightsLost, ""},
-        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 Kd1 e6 Ke1 Nf6", "O-O-O", CastlingRightsLost, ""},
-        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Rg1 Nf6 Rh1 d6", "O-O", CastlingRightsLost, ""},
-        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7", "O-O-O", MoveOk, "r3kbnr/pppqpppp/2n5/3p1b2/3P1B2/2N5/PPPQPPPP/2KR1BNR"},
-        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 O-O-O", "O-O-O", MoveOk,
+        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "O-O", kMoveOk, "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1"},
+        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5", "0-0", kMoveOk, "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1"},
+        CastlingCase{"e4 e5 Nf3 Nc6", "O-O", kCastlingBlocked, ""},
+        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Ke2 Nf6 Ke1 d6", "O-O", kCastlingRightsLost, ""},
+        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 Kd1 e6 Ke1 Nf6", "O-O-O", kCastlingRightsLost, ""},
+        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Rg1 Nf6 Rh1 d6", "O-O", kCastlingRightsLost, ""},
+        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7", "O-O-O", kMoveOk, "r3kbnr/pppqpppp/2n5/3p1b2/3P1B2/2N5/PPPQPPPP/2KR1BNR"},
+        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 O-O-O", "O-O-O", kMoveOk,
                      "2kr1bnr/pppqpppp/2n5/3p1b2/3P1B2/2N5/PPPQPPPP/2KR1BNR"},
         // In check, through an attacked square, onto an attacked square.
-        CastlingCase{"Nf3 e5 g3 Nh6 Bg2 Ng4 d3 Nxh2", "O-O", CastlingThroughCheck, ""},
-        CastlingCase{"f4 e5 fxe5 Bc5 Nf3 d6 g3 Nc6 Bg2 Nge7", "O-O", CastlingThroughCheck, ""},
-        CastlingCase{"e4 e5 Nf3 Bc5 Bc4 Bxf2+", "O-O", KingLeftAttacked, ""}));
+        CastlingCase{"Nf3 e5 g3 Nh6 Bg2 Ng4 d3 Nxh2", "O-O", kCastlingThroughCheck, ""},
+        CastlingCase{"f4 e5 fxe5 Bc5 Nf3 d6 g3 Nc6 Bg2 Nge7", "O-O", kCastlingThroughCheck, ""},
+        CastlingCase{"e4 e5 Nf3 Bc5 Bc4 Bxf2+", "O-O", kKingLeftAttacked, ""}));
 
 TEST(Resolution, CastlingWithTheCornerRookCapturedFails) {
   ErrorReporter reporter;
@@ -195,7 +195,7 @@ TEST(Resolution, CastlingWithTheCornerRookCapturedFails) {
   // The rook on h1 never moved but was captured there: castling must not
   // bring a piece from h1 to f1.
   ASSERT_EQ(PlayLine(game, "g3 b6 Nf3 Bb7 Bh3 Bxf3 e3 Bxh1"), "");
-  EXPECT_EQ(PlayStrict(game, "O-O"), CastlingRightsLost);
+  EXPECT_EQ(PlayStrict(game, "O-O"), kCastlingRightsLost);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(MoveWriters, WriteEveryKindOfMove) {
 
 TEST(MoveWriters, KeepAnnotationsAndCutAtEightCharacters) {
   MoveRecord record;
-  record.piece = Knight;
+  record.piece = kKnight;
   record.fromFile = 2;
   record.disambiguation = 2;
   record.capture = 1;
@@ -65,18 +65,18 @@ TEST(MoveWriters, KeepAnnotationsAndCutAtEightCharacters) {
   EXPECT_EQ(FormatSan(record).str(), "N1xd2+");
 
   MoveRecord pawn;
-  pawn.piece = Pawn;
+  pawn.piece = kPawn;
   pawn.fromFile = 5;
   pawn.toFile = 5;
   pawn.toRank = 8;
-  pawn.promotion = Queen;
+  pawn.promotion = kQueen;
   pawn.annotation = {'+', ' ', ' '};
   EXPECT_EQ(FormatSan(pawn).str(), "e8Q+");
   pawn.promotion = 9;  // any other value writes a knight
   EXPECT_EQ(FormatSan(pawn).str(), "e8N+");
 
   MoveRecord castling;
-  castling.piece = Castling;
+  castling.piece = kCastling;
   castling.castling = 1;
   EXPECT_EQ(FormatIccfMove(castling, 1).str(), "5171");
   EXPECT_EQ(FormatIccfMove(castling, 2).str(), "5878");

@@ -19,14 +19,14 @@ inline std::string PlacementOf(const Board& board) {
     int empty = 0;
     for (int file = 1; file <= 8; ++file) {
       const Square& square = board[SquareIndex(rank, file)];
-      if (square.piece == NoPiece) {
+      if (square.piece == kNoPiece) {
         ++empty;
         continue;
       }
       if (empty > 0) out += static_cast<char>('0' + empty);
       empty = 0;
       char letter = " pnbrqk"[square.piece];
-      if (square.colour == White) letter = static_cast<char>(letter - 'a' + 'A');
+      if (square.colour == kWhite) letter = static_cast<char>(letter - 'a' + 'A');
       out += letter;
     }
     if (empty > 0) out += static_cast<char>('0' + empty);
@@ -50,7 +50,7 @@ inline Board BoardFromPlacement(std::string_view placement) {
       const bool white = c >= 'A' && c <= 'Z';
       const char lower = white ? static_cast<char>(c - 'A' + 'a') : c;
       const auto kind = std::string_view(" pnbrqk").find(lower);
-      board[SquareIndex(rank, file)] = {static_cast<std::uint8_t>(kind), white ? White : Black, 0};
+      board[SquareIndex(rank, file)] = {static_cast<std::uint8_t>(kind), white ? kWhite : kBlack, 0};
       ++file;
     }
   }
