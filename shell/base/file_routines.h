@@ -31,8 +31,8 @@ bool CanCreateFile(std::string_view name, bool& existed);
 // Erases the file; errors are ignored.
 void DeleteFile(std::string_view name);
 
-// The first limit bytes of the file less the last byte read; nothing when the
-// file cannot be opened or gives fewer than two bytes.
+// The first limit bytes of the file (all of it when it is shorter), byte for
+// byte; nothing when the file cannot be opened.
 std::optional<std::string> ReadFileText(std::string_view name, std::size_t limit);
 
 // The file-name prompt with a default: offers name, reads a reply ("exit"
