@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/files.h"
@@ -36,8 +37,6 @@ class OutputFileTest : public ::testing::Test {
   TempFolder folder_;
 };
 
-// Opens old.txt (holding "old") in the given mode with typed input, writes
-// "new" when it opened, and returns what the call said and left.
 struct OpenResult {
   bool opened;
   std::string word;
@@ -45,16 +44,27 @@ struct OpenResult {
   std::string bytes;
 };
 
-OpenResult OpenAndWrite(OpenMode mode, const std::string& typed, const std::string& name = "old.txt") {
+// Puts "old" in old.txt, runs open with typed input, writes "new" when it
+// opened, and returns what the call said and left.
+OpenResult RunOnOldFile(const std::string& typed, const std::function<bool(platform::TextFileWriter&)>& open) {
   TempFolder::Write("old.txt", "old");
   OpenResult result{};
   platform::TextFileWriter file;
   ConsoleCapture console(typed);
-  result.opened = OpenOutputFile(file, name, mode, result.word);
+  result.opened = open(file);
   if (result.opened) file.Write("new");
   file.Close();
   result.console = console.Output();
   result.bytes = TempFolder::Read("old.txt");
+  return result;
+}
+
+OpenResult OpenAndWrite(OpenMode mode, const std::string& typed) {
+  std::string word;
+  OpenResult result = RunOnOldFile(typed, [&](platform::TextFileWriter& file) {
+    return OpenOutputFile(file, "old.txt", mode, word);
+  });
+  result.word = word;
   return result;
 }
 
@@ -149,18 +159,11 @@ TEST_F(OutputFileTest, FailedAppendEndsTheRunWithTheCheckNumber) {
       testing::ExitedWithCode(999 & 0xFF), "An I/O error has occurred at 537. The result code is 5");
 }
 
-// OpenOutputFileWithPrompt on old.txt ("old") with the diagram prompt.
+// OpenOutputFileWithPrompt with the diagram prompt, old.txt holding "old".
 OpenResult PromptAndWrite(const std::string& typed, std::string& name) {
-  TempFolder::Write("old.txt", "old");
-  OpenResult result{};
-  platform::TextFileWriter file;
-  ConsoleCapture console(typed);
-  result.opened = OpenOutputFileWithPrompt(file, " Write chessboard diagram to > ", name, 63);
-  if (result.opened) file.Write("new");
-  file.Close();
-  result.console = console.Output();
-  result.bytes = TempFolder::Read("old.txt");
-  return result;
+  return RunOnOldFile(typed, [&](platform::TextFileWriter& file) {
+    return OpenOutputFileWithPrompt(file, " Write chessboard diagram to > ", name, 63);
+  });
 }
 
 TEST_F(OutputFileTest, PromptedExistingFileIsAppendedUnlessTheAnswerBeginsWithO) {
