@@ -58,12 +58,17 @@ std::optional<std::string> ReadFileText(std::string_view name, std::size_t limit
   return text;
 }
 
+void ShowDefault(std::string_view prompt, std::string_view value) {
+  const long indent = static_cast<long>(prompt.size()) - 10;
+  platform::ConsoleWriteLine();
+  platform::ConsoleWriteLine(std::string(static_cast<std::size_t>(std::labs(indent)), ' ') + "default > " +
+                             std::string(value));
+}
+
 bool PromptOpenFile(std::string& name, platform::TextFileReader& file, std::string_view extensions,
                     std::string_view what, std::string_view hint) {
   const std::string prompt = " Enter filename of " + std::string(what) + " > ";
-  const long indent = static_cast<long>(prompt.size()) - 10;
-  platform::ConsoleWriteLine();
-  platform::ConsoleWriteLine(std::string(static_cast<std::size_t>(std::labs(indent)), ' ') + "default > " + name);
+  ShowDefault(prompt, name);
   platform::ConsoleWrite(prompt);
   const std::string reply = ReadReply(kFileNameMax);
   if (PosNoCase("exit", reply) != 0) return false;

@@ -35,6 +35,11 @@ void DeleteFile(std::string_view name);
 // byte; nothing when the file cannot be opened.
 std::optional<std::string> ReadFileText(std::string_view name, std::size_t limit);
 
+// The line shown above a prompt that offers a default: a line end, then
+// blanks so that "default > " ends where prompt ends (|length - 10| of them),
+// "default > ", value and a line end.
+void ShowDefault(std::string_view prompt, std::string_view value);
+
 // The file-name prompt with a default: offers name, reads a reply ("exit"
 // anywhere in it cancels), tries the extensions and opens the file for
 // reading into file. False when cancelled, or after " Could not open " name
