@@ -144,7 +144,7 @@ TEST_F(SettingsFileTest, OnlyASmallRegularFileIsReadOrWritten) {
   }
   const auto linkToZero = folder_ / "zero.ini";
   std::filesystem::create_symlink("/dev/zero", linkToZero);
-  for (const std::string file : {(folder_ / "folder").string(), fifo.string(), std::string("/dev/zero"),
+  for (const std::string& file : {(folder_ / "folder").string(), fifo.string(), std::string("/dev/zero"),
                                  huge.string(), linkToZero.string()}) {
     EXPECT_EQ(viewer::ReadWindowPosition(file), (viewer::WindowPosition{10, 1})) << file;
     EXPECT_FALSE(viewer::SaveWindowPosition(file, {300, 200})) << file;
