@@ -90,7 +90,7 @@ void PrintGame(std::int32_t n, const GameEntry& entry) {
 }  // namespace
 
 bool NeedsCleaning(std::string_view moveText) {
-  return moveText.find_first_of("{($") != std::string_view::npos;
+  return moveText.find_first_of("{($") != std::string_view::npos || moveText.find("...") != std::string_view::npos;
 }
 
 std::string CleanMoveText(std::string_view moveText) {

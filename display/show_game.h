@@ -28,8 +28,8 @@ struct ShowGameStorage {
 // shown-game moves describe game n. True when the viewer showed it.
 bool ShowGame(const GameIndex& games, std::int32_t n, const ShowGameStorage& storage);
 
-// The move text the display tokenizes when it holds comments, variations or
-// annotation glyphs: bracketed text, line breaks and glyphs blanked, blanks
+// The move text the display tokenizes when it holds comments, variations,
+// annotation glyphs or black's move numbers ('19...Kh7'): bracketed text, line breaks and glyphs blanked, blanks
 // collapsed, no blank after a period, black's move numbers ('12...') removed
 // after the first three characters.
 std::string CleanMoveText(std::string_view moveText);

@@ -31,48 +31,56 @@ Steps TakeSections(std::string& sections) {
 }
 
 // Blanks move numbers and the periods after them, keeping castling written
-// with zeros ('0-0', '0-0-0') whole, and collapses the blanks:
-// '1.e4 e5 2.Nf3 Nc6 3.0-0' becomes 'e4 e5 Nf3 Nc6 0-0'.
+// with zeros ('0-0', '00', '0-0-0+') whole, and collapses the blanks:
+// '1.e4 e5 2.Nf3 Nc6 3.0-0' becomes 'e4 e5 Nf3 Nc6 0-0'. A move number never
+// begins with "0", so a "0" that begins a word or follows a period is castling.
 void RemoveMoveNumbers(char* text) {
   if (text[0] == '\0') return;
   text[0] = ' ';
   int state = 0;  // 0 in a word, 1 after a blank, 2 inside a move number
+  char previous = ' ';
   for (char* p = text; *p != '\0'; ++p) {
+    const char original = *p;
     if (*p == '.') *p = ' ';
     if (*p == ' ') {
       if (state == 0) state = 1;
-    } else if (IsDigitChar(*p) && state != 0 && std::strncmp(p, "0-0", 3) != 0) {
+    } else if (IsDigitChar(*p) && state != 0 && !(*p == '0' && (previous == '.' || previous == ' '))) {
       *p = ' ';
       state = 2;
     } else {
       state = 0;
     }
+    previous = original;
   }
   CollapseBlanksZ(text);
 }
 
-// The move text of a number-led token ending in "0": castling written with
-// zeros ('12.0-0', '00', '10.000'), or no move for a plain move number ('20').
-std::string_view NormalisedCastling(std::string_view token) {
+// The move text of a number-led token. Castling written with zeros keeps its
+// marks ('12.0-0+' gives '0-0+', '12...00#' gives '00#', which the move repair
+// spells out); '00' and '000' alone are castling, other digits alone a move
+// number ('20'), which gives no move text; a token ending in "0" is taken
+// after its last period as it is; otherwise the move follows the move number
+// ('12.Nf3' gives 'Nf3').
+std::string_view NumberLedMoveText(std::string_view token) {
   if (const auto at = token.find("0-0"); at != std::string_view::npos) return token.substr(at, kMoveTextLength);
   // After the last period, so that black's numbers ('12...00') lose all three.
   std::string_view part = token;
   if (const auto dot = token.rfind('.'); dot != std::string_view::npos) part = token.substr(dot + 1);
-  part = part.substr(0, kMoveTextLength);
-  if (part == "000") return "0-0-0";
-  if (part == "00") return "0-0";
-  if (!part.empty() && std::all_of(part.begin(), part.end(), IsDigitChar)) return {};
-  return part;
+  const bool digitsOnly = std::all_of(part.begin(), part.end(), IsDigitChar);
+  if (digitsOnly) {
+    if (part == "000") return "0-0-0";
+    if (part == "00") return "0-0";
+    return {};
+  }
+  if (token.back() == '0' || part.starts_with("00")) return part.substr(0, kMoveTextLength);
+  return token.substr(token.find_first_not_of(".0123456789"));
 }
 
 // The move text of one token of the cleaned text; empty for a move number.
 std::string_view MoveTextOf(std::string_view token) {
   if (token.empty()) return {};
   if (token[0] != '.' && !IsDigitChar(token[0])) return token;
-  const auto other = token.find_first_not_of(".0123456789");
-  if (token.back() == '0') return NormalisedCastling(token);
-  if (other == std::string_view::npos) return {};
-  return token.substr(other);
+  return NumberLedMoveText(token);
 }
 
 }  // namespace

@@ -22,13 +22,34 @@ void SpellOutPairs(MoveText& s, std::string_view pair, std::string_view spelled)
   }
 }
 
+// Removes the first "#", the first "ep" and the first "=" of s, each when
+// present; false when s holds none of them.
+bool RemoveStrayMarks(MoveText& s) {
+  bool changed = false;
+  if (const int pos = s.Find("#"); pos != 0) {
+    s.Remove(pos, 1);
+    changed = true;
+  }
+  if (const int pos = s.Find("ep"); pos != 0) {
+    s.Remove(pos, 2);
+    changed = true;
+  }
+  if (const int pos = s.Find("="); pos != 0) {
+    s.Remove(pos, 1);
+    changed = true;
+  }
+  return changed;
+}
+
 // Rewrites an unreadable text; false when no rule applies.
 bool RewriteUnreadable(MoveText& s) {
   const char first = s.At(1);
   if (s.size() < 3 && first != '0' && first != 'O' && first != 'o') return false;
   if (IsFileLetter(s.At(1)) && IsFileLetter(s.At(2)) && IsRankDigit(s.At(3))) {
-    s.Insert(2, 'x');  // 'ed5' -> 'exd5'
-    if (s.At(s.size() - 1) == '=') s.Remove(s.size() - 1, 1);
+    // A pawn capture without "x" ('ed5'); the marks the strict reader refuses
+    // go too, wherever they stand ('fe8=Q+' -> 'fxe8Q+', 'fg5#' -> 'fxg5').
+    s.Insert(2, 'x');
+    RemoveStrayMarks(s);
     return true;
   }
   if (first == 'o') {
@@ -46,20 +67,7 @@ bool RewriteUnreadable(MoveText& s) {
     SpellOutPairs(s, "OO", "O-O");
     return true;
   }
-  bool changed = false;
-  if (const int pos = s.Find("#"); pos != 0) {
-    s.Remove(pos, 1);
-    changed = true;
-  }
-  if (const int pos = s.Find("ep"); pos != 0) {
-    s.Remove(pos, 2);
-    changed = true;
-  }
-  if (const int pos = s.Find("="); pos != 0) {
-    s.Remove(pos, 1);
-    changed = true;
-  }
-  return changed;
+  return RemoveStrayMarks(s);
 }
 
 // Marks a capture before the destination square ('Nf3' -> 'Nxf3').

@@ -7,8 +7,13 @@
 
 namespace zenthor {
 
-// The command "f" ("f*" finds and saves), with the command line as typed;
-// findNoteDue is cleared once the syntax note was shown.
+// Longest find string; a longer one is cut.
+inline constexpr std::size_t kMaxFindString = 201;
+
+// The command "f" ("f*" finds and saves), with the command line as typed
+// (blanks collapsed): lists the games whose text holds the find string, or
+// satisfies the find expression, ignoring letter case. findNoteDue is cleared
+// once the syntax note was shown.
 void FindGames(const GameIndex& games, const std::string& line, bool& findNoteDue);
 
 }  // namespace zenthor

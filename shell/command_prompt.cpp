@@ -72,7 +72,7 @@ bool Dispatch(RunState& run, CycleStorage& cycle, int count, const std::string& 
     case 'P': PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName); return true;
     case 'Q': return false;
     case 'R': run.restartMode = RestartMode::RestartAsk; return false;
-    case 'S': SaveSingleGame(run.games, run.CurrentGame, run.SaveFileName); return true;
+    case 'S': SaveSingleGame(run.games, run.CurrentGame, run.shownGame, run.SaveFileName); return true;
     case 'T': TranslateToFigurine(run.SaveFileName); return true;
     case 'U': if (GameShown(run)) SaveGameIccf(run.games, run.CurrentGame, cycle.shownMoves->Moves(), run.SaveFileName); return true;
     case 'W': if (GameShown(run)) WaxmanExport(cycle.shownMoves->Moves(), run.WaxmanLocation); return true;

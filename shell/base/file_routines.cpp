@@ -1,5 +1,6 @@
 #include "shell/base/file_routines.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -46,19 +47,28 @@ void DeleteFile(std::string_view name) { platform::EraseFile(FileNameOf(name)); 
 std::optional<std::string> ReadFileText(std::string_view name, std::size_t limit) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(FileNameOf(name).c_str(), "rb"), std::fclose);
   if (!file) return std::nullopt;
-  std::string block(limit, '\0');
-  const std::size_t got = std::fread(block.data(), 1, limit, file.get());
-  if (got <= 1) return std::nullopt;
-  block.resize(got - 1);
-  return block;
+  // Read in blocks, so that a large limit costs nothing for a small file.
+  std::string text;
+  char block[8192];
+  while (text.size() < limit) {
+    const std::size_t got = std::fread(block, 1, std::min(sizeof block, limit - text.size()), file.get());
+    text.append(block, got);
+    if (got == 0) break;
+  }
+  return text;
+}
+
+void ShowDefault(std::string_view prompt, std::string_view value) {
+  const long indent = static_cast<long>(prompt.size()) - 10;
+  platform::ConsoleWriteLine();
+  platform::ConsoleWriteLine(std::string(static_cast<std::size_t>(std::labs(indent)), ' ') + "default > " +
+                             std::string(value));
 }
 
 bool PromptOpenFile(std::string& name, platform::TextFileReader& file, std::string_view extensions,
                     std::string_view what, std::string_view hint) {
   const std::string prompt = " Enter filename of " + std::string(what) + " > ";
-  const long indent = static_cast<long>(prompt.size()) - 10;
-  platform::ConsoleWriteLine();
-  platform::ConsoleWriteLine(std::string(static_cast<std::size_t>(std::labs(indent)), ' ') + "default > " + name);
+  ShowDefault(prompt, name);
   platform::ConsoleWrite(prompt);
   const std::string reply = ReadReply(kFileNameMax);
   if (PosNoCase("exit", reply) != 0) return false;

@@ -33,9 +33,14 @@ bool CanCreateFile(std::string_view name, bool& existed);
 // Erases the file; errors are ignored.
 void DeleteFile(std::string_view name);
 
-// The first limit bytes of the file less the last byte read; nothing when the
-// file cannot be opened or gives fewer than two bytes.
+// The first limit bytes of the file (all of it when it is shorter), byte for
+// byte; nothing when the file cannot be opened.
 std::optional<std::string> ReadFileText(std::string_view name, std::size_t limit);
+
+// The line shown above a prompt that offers a default: a line end, then
+// blanks so that "default > " ends where prompt ends (|length - 10| of them),
+// "default > ", value and a line end.
+void ShowDefault(std::string_view prompt, std::string_view value);
 
 // The file-name prompt with a default: offers name, reads a reply ("exit"
 // anywhere in it cancels), tries the extensions and opens the file for

@@ -5,9 +5,11 @@
 
 #include "display/pack_position.h"
 #include "display/show_game.h"
+#include "interpreter/replay_services.h"
 #include "rules/chess_game.h"
 #include "shell/cycle_storage.h"
 #include "shell/run_state.h"
+#include "tests/rules/test_board.h"
 
 namespace zenthor {
 namespace {
@@ -40,10 +42,11 @@ TEST(CleanMoveTextTest, RemovesCommentsVariationsGlyphsAndBlackNumbers) {
   }
 }
 
-TEST(CleanMoveTextTest, OnlyBracesParenthesesAndGlyphsAskForCleaning) {
+TEST(CleanMoveTextTest, BracesParenthesesGlyphsAndBlackNumbersAskForCleaning) {
   EXPECT_TRUE(NeedsCleaning("1.e4 {c} e5"));
   EXPECT_TRUE(NeedsCleaning("1.e4 (1.d4) e5"));
   EXPECT_TRUE(NeedsCleaning("1.e4 $1 e5"));
+  EXPECT_TRUE(NeedsCleaning("1.e4 1...e5"));
   EXPECT_FALSE(NeedsCleaning("1.e4 [x] e5 <y>"));
   EXPECT_FALSE(NeedsCleaning("1.e4 e5 2.Nf3"));
 }
@@ -80,7 +83,7 @@ TEST(PackPositionTest, PacksPiecesColoursAndThePassedOverSquare) {
   EXPECT_EQ(PackedSquareCode(afterD5, 3, 5), 0);   // white's mark is gone
 }
 
-class ShowGameTest : public testing::Test {
+class ShowGameTest : public ::testing::Test {
  protected:
   void SetUp() override { setenv("ZENTHOR_VIEWER", "none", 1); }
 
@@ -93,9 +96,9 @@ class ShowGameTest : public testing::Test {
   }
 
   std::string Show(int n) {
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     if (ShowGame(run.games, n, {*cycle.game, *cycle.tokens, *cycle.boards, *cycle.shownMoves})) run.shownGame = true;
-    return testing::internal::GetCapturedStdout();
+    return ::testing::internal::GetCapturedStdout();
   }
 
   RunState run;
@@ -135,6 +138,71 @@ TEST_F(ShowGameTest, AGameWithoutMovesShowsTheStartingPositionAlone) {
   EXPECT_EQ(Show(1), "1\n1.; 1/2\n");
   EXPECT_EQ(cycle.boards->lastIndex, 0);
   EXPECT_EQ(PackedSquareCode(cycle.boards->boards[0], 1, 5), 12);  // white king on e1
+}
+
+// What the display plays, every replay service plays alike: castling after a
+// move number with a trailing mark, and black's move numbers in a game without
+// comments ('19. Nce4 19... Kh7' is stored as '19.Nce4 19...Kh7'). A spelling
+// the display refuses is refused alike, with the same report.
+TEST_F(ShowGameTest, EverySpellingTheDisplayPlaysReplaysAlikeInEveryService) {
+  // Castling gives check: king side on white's eighth move, queen side too.
+  const std::string kingSide = "1.f4 g5 2.fxg5 f6 3.gxf6 Kf7 4.Nf3 Kxf6 5.e3 e6 6.Be2 d6 7.Ng5 e5 8.";
+  const std::string queenSide = "1.e4 e5 2.d4 exd4 3.Qxd4 Nc6 4.Qa4 d5 5.exd5 Qxd5 6.Nc3 Qa5 7.Bf4 Kd7 8.";
+  struct Case {
+    std::string moveText;
+    int halfMoves;        // played by the display and every service
+    const char* lastLabel;  // of the last half-move played
+    const char* badMove;    // nullptr when every move plays
+  } cases[] = {
+      {kingSide + "0-0+", 15, "8.0-0+", nullptr},
+      {kingSide + "00+", 15, "8.00+", nullptr},
+      {kingSide + "O-O+", 15, "8.O-O+", nullptr},
+      {kingSide + "o-o+", 15, "8.o-o+", nullptr},
+      {kingSide + "0-0", 15, "8.0-0", nullptr},
+      {kingSide + "0-0#", 14, "7...e5", "Bad move: (8.0-0#)"},
+      {queenSide + "0-0-0+", 15, "8.0-0-0+", nullptr},
+      {queenSide + "000+", 15, "8.000+", nullptr},
+      {queenSide + "O-O-O+ Ke8", 16, "8...Ke8", nullptr},
+      {"1.e4 1...e5 2.Nf3 2...Nf6 3.Bc4 3...Bc5 4.0-0 4...0-0 5.d3", 9, "5.d3", nullptr},
+      {"1.e4 e5 2.Nf3 Nf6 3.Bc4 Bc5 4.00 4...00 5.Nce4", 8, "4...00", "Bad move: (5.Nce4)"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Load(c.moveText + " 1-0", 0, "1-0");
+    ++n;
+    const std::string output = Show(n);
+    const std::string expected = std::to_string(n) + "\n" + c.moveText + " 1-0\n" +
+                                 (c.badMove == nullptr ? "" : std::string("\a\nProcessing Incomplete\n\n") + c.badMove + "\n");
+    EXPECT_EQ(output, expected);
+    EXPECT_EQ(cycle.boards->lastIndex, c.halfMoves) << c.moveText;
+    Board shown{};
+    cycle.game->ExportBoard(shown, true);
+    const std::string placement = testing::PlacementOf(shown);
+
+    ChessGame& game = *cycle.game;
+    const GameEntry& entry = run.games.Game(n);
+    const HalfMoveCount count = CountHalfMoves(game, entry);
+    EXPECT_EQ(count.ok, c.badMove == nullptr) << c.moveText;
+    EXPECT_EQ(count.message, c.badMove == nullptr ? "" : c.badMove) << c.moveText;
+    EXPECT_EQ(game.halfMovesPlayed(), c.halfMoves) << c.moveText;
+    const ReplayPosition after = BoardAfter(game, entry, MaxHalfMoves);
+    const ReplayPosition at = BoardAtHalfMove(game, entry, c.badMove == nullptr ? c.halfMoves : MaxHalfMoves);
+    if (c.badMove == nullptr) {
+      EXPECT_EQ(count.count, c.halfMoves) << c.moveText;
+      EXPECT_EQ(testing::PlacementOf(after.board), placement) << c.moveText;
+      EXPECT_TRUE(at.ok) << c.moveText << ": " << at.message;
+      EXPECT_EQ(testing::PlacementOf(at.board), placement) << c.moveText;
+      EXPECT_EQ(HalfMoveLabel(game, entry, c.halfMoves), std::string(c.lastLabel).substr(0, 8)) << c.moveText;
+      const auto text = TextUpToHalfMove(game, entry, c.halfMoves);
+      ASSERT_TRUE(text.has_value()) << c.moveText;
+      const std::string label = c.lastLabel;
+      EXPECT_EQ(text->substr(text->rfind(' ') + 1), label.substr(label.rfind('.') + 1)) << c.moveText;
+      EXPECT_EQ(TextUpToHalfMove(game, entry, c.halfMoves + 1), std::nullopt) << c.moveText;
+    } else {
+      EXPECT_EQ(after.message, c.badMove) << c.moveText;
+      EXPECT_EQ(at.message, c.badMove) << c.moveText;
+    }
+  }
 }
 
 }  // namespace

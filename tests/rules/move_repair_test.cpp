@@ -135,6 +135,42 @@ TEST(Repair, AmbiguousMoveTakesTheCandidateThatMayMove) {
   EXPECT_EQ(game.halfMovesPlayed(), 0);
 }
 
+// Pawn captures written without "x" but with the marks the strict reader
+// refuses ("=", "#"), on positions set up directly; a white move first when
+// black is to move.
+TEST(Repair, PawnCapturesWithoutXLoseTheirOtherMarks) {
+  struct Case {
+    const char* placement;
+    const char* whiteFirst;  // nullptr when white is to move
+    const char* text;
+    const char* stored;
+  } cases[] = {
+      {"k3r3/5P2/8/8/8/8/8/7K", nullptr, "fe8=Q+", "fxe8Q+"},
+      {"k3r3/5P2/8/8/8/8/8/7K", nullptr, "fe8=Q?", "fxe8Q+?"},
+      {"k3r3/5P2/8/8/8/8/8/7K", nullptr, "fe8=R+", "fxe8R+"},
+      {"2b5/3Pk3/8/8/8/8/8/4K3", nullptr, "dc8=N+", "dxc8N+"},
+      {"4k3/8/8/8/8/3K4/7p/6N1", "Ke3", "hg1=B+", "hxg1B+"},
+      // Mate written "#": the long form 'f4xg5#' is read as 'fg5#'.
+      {"8/6pp/6pk/6p1/5P1P/8/4Q3/4K3", nullptr, "fg5#", "fxg5++"},
+      {"8/6pp/6pk/6p1/5P1P/8/4Q3/4K3", nullptr, "f4xg5#", "fxg5++"},
+      {"8/6pp/6pk/6p1/5P1P/8/4Q3/4K3", nullptr, "fg5", "fxg5++"},
+  };
+  for (const Case& c : cases) {
+    ErrorReporter reporter;
+    ChessGame game(reporter);
+    game.SetBoard(testing::BoardFromPlacement(c.placement));
+    if (c.whiteFirst != nullptr) {
+      ASSERT_TRUE(game.ApplyMoveText(c.whiteFirst)) << c.placement;
+    }
+    const int played = game.halfMovesPlayed();
+    const bool ok = game.ApplyMoveText(c.text);
+    EXPECT_TRUE(ok) << c.text << " code " << int(game.current().code);
+    if (ok) {
+      EXPECT_EQ(game.WriteSan(played + 1).str(), c.stored) << c.text;
+    }
+  }
+}
+
 // Two rooks on one file: the from-file does not tell them apart, so the
 // piece-with-both-squares form falls back to the from-rank.
 TEST(Repair, BothSquaresFallBackToTheFromRank) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "tests/shell/console_capture.h"
@@ -71,12 +72,21 @@ TEST_F(FileRoutinesTest, DeleteFileIgnoresErrors) {
   DeleteFile("gone.txt");
 }
 
-TEST_F(FileRoutinesTest, ReadFileTextDropsTheLastByteRead) {
+TEST_F(FileRoutinesTest, ReadFileTextKeepsEveryByteUpToTheLimit) {
   TempFolder::Write("ten.txt", "0123456789");
   TempFolder::Write("one.txt", "0");
-  EXPECT_EQ(ReadFileText("ten.txt", 8000), "012345678");
-  EXPECT_EQ(ReadFileText("ten.txt", 4), "012");
-  EXPECT_EQ(ReadFileText("one.txt", 8000), std::nullopt);
+  TempFolder::Write("empty.txt", "");
+  std::string large(20000, 'x');
+  large[0] = '\r';
+  large[19998] = '\0';
+  large[19999] = '\n';
+  TempFolder::Write("large.txt", large);
+  EXPECT_EQ(ReadFileText("ten.txt", 8000), "0123456789");
+  EXPECT_EQ(ReadFileText("ten.txt", 4), "0123");
+  EXPECT_EQ(ReadFileText("one.txt", 8000), "0");
+  EXPECT_EQ(ReadFileText("empty.txt", 8000), "");
+  EXPECT_EQ(ReadFileText("large.txt", std::numeric_limits<std::size_t>::max()), large);
+  EXPECT_EQ(ReadFileText("large.txt", 8193), large.substr(0, 8193));
   EXPECT_EQ(ReadFileText("none.txt", 8000), std::nullopt);
 }
 
