@@ -116,9 +116,15 @@ TEST_F(ShowGameTest, FillsTheBoardListKeepsTheMovesAndSetsTheShownFlag) {
   ASSERT_EQ(cycle.shownMoves->count, 4);
   EXPECT_EQ(std::string(FormatSan(cycle.shownMoves->records[2]).view()), "Nf3");
 
-  // Another replay through the model does not change the kept moves.
-  cycle.game->ResetGame();
-  EXPECT_EQ(cycle.shownMoves->count, 4);
+  // Another replay through the model (a position search, a diagram) does not
+  // change the kept moves.
+  Load("1.d4 d5 2.c4 e6 3.Nc3 Nf6 1-0", 0, "1-0");
+  const HalfMoveCount other = CountHalfMoves(*cycle.game, run.games.Game(2));
+  ASSERT_TRUE(other.ok) << other.message;
+  ASSERT_EQ(cycle.game->halfMovesPlayed(), 6);
+  ASSERT_EQ(cycle.shownMoves->count, 4);
+  const char* const kept[] = {"e4", "e5", "Nf3", "Nc6"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(std::string(FormatSan(cycle.shownMoves->records[i]).view()), kept[i]);
 }
 
 TEST_F(ShowGameTest, StopsAtTheFirstBadMoveAndReportsIt) {

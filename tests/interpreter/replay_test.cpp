@@ -173,6 +173,20 @@ TEST_F(ReplayFixture, ModelHoldsFourHundredHalfMoves) {
   EXPECT_TRUE(BoardAtHalfMove(game, long500, 400).ok);
 }
 
+// A request straight to RunReplay with a limit beyond the model's capacity
+// stops at MaxHalfMoves, whatever the text holds.
+TEST_F(ReplayFixture, LimitAboveTheModelsCapacityCountsAsFourHundred) {
+  const std::string text = KnightShuffle(500);
+  for (const std::int16_t limit : {std::int16_t{401}, std::int16_t{450}, std::int16_t{32767}}) {
+    ReplayRequest request;
+    request.sections = "CarAnnBrd";
+    request.limit = limit;
+    ASSERT_TRUE(RunReplay(game, request, text.c_str())) << request.message;
+    EXPECT_EQ(request.playedCount, MaxHalfMoves) << limit;
+    EXPECT_EQ(game.halfMovesPlayed(), MaxHalfMoves) << limit;
+  }
+}
+
 TEST_F(ReplayFixture, HalfMoveLabels) {
   const GameEntry game1 = MakeEntry("1.e4 e5 2.Nf3 Nc6 3.Bc4 Bc5 4.O-O d6 5.d3 h6 6.h3 a6 7.a3 b6 8.b3 g6 9.g3 "
                                     "Bb7 10.Nc3 Nge7 11.Be3 Bxe3 12.fxe3 Nf6 13.0-0-0");

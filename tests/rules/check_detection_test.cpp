@@ -97,14 +97,23 @@ TEST(CheckDetection, MarkedSquareDoesNotStopASlider) {
   EXPECT_FALSE(game.IsKingAttacked(kWhite));
 }
 
+// The king-square cache must never be trusted once the king has gone: the
+// mate test tries the king on its escape squares (f2 here) and puts it back,
+// and played king moves carry it along.
 TEST(CheckDetection, KingCacheFollowsTheKing) {
   ErrorReporter reporter;
   ChessGame game(reporter);
   game.SetBoard(BoardFromPlacement("4k3/8/8/8/8/8/8/r3K3"));
   EXPECT_TRUE(game.IsKingAttacked(kWhite));
-  game.SetBoard(BoardFromPlacement("4k3/8/8/8/8/8/4K3/r7"));
+  EXPECT_FALSE(game.IsMated(kWhite));
+  EXPECT_TRUE(game.IsKingAttacked(kWhite)) << "the king is on e1 again";
+  ASSERT_TRUE(game.ApplyMoveText("Kf2"));
   EXPECT_FALSE(game.IsKingAttacked(kWhite));
-  game.SetBoard(BoardFromPlacement("4k3/8/8/8/8/8/r3K3/8"));
+  ASSERT_TRUE(game.ApplyMoveText("Ra2+"));
+  EXPECT_TRUE(game.IsKingAttacked(kWhite));
+  ASSERT_TRUE(game.ApplyMoveText("Kg3"));
+  EXPECT_FALSE(game.IsKingAttacked(kWhite));
+  ASSERT_TRUE(game.ApplyMoveText("Ra3+"));
   EXPECT_TRUE(game.IsKingAttacked(kWhite));
 }
 

@@ -2,7 +2,9 @@
 // in its repaired, strict form; what cannot be repaired leaves the board alone.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "rules/chess_game.h"
 #include "tests/rules/play_moves.h"
@@ -94,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RepairCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7", "o-o-o", "0-0-0"},
                       RepairCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7", "e1c1", "0-0-0"},
                       RepairCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 O-O-O", "e8c8", "0-0-0"},
+                      RepairCase{"e4 e5 d4 exd4 Qxd4 Nc6 Qa4 d5 exd5 Qxd5 Nc3 Qa5 Bf4 Kd7", "O-O-O", "0-0-0+"},
+                      RepairCase{"e4 e5 d4 exd4 Qxd4 Nc6 Qa4 d5 exd5 Qxd5 Nc3 Qa5 Bf4 Kd7", "ooo", "0-0-0+"},
                       // Castling that gives check gains its "+".
                       RepairCase{"f4 g5 fxg5 f6 gxf6 Kf7 Nf3 Kxf6 e3 e6 Be2 d6 Ng5 e5", "O-O", "0-0+"},
                       RepairCase{"f4 g5 fxg5 f6 gxf6 Kf7 Nf3 Kxf6 e3 e6 Be2 d6 Ng5 e5", "oo", "0-0+"},
@@ -182,12 +186,65 @@ TEST(Repair, BothSquaresFallBackToTheFromRank) {
   EXPECT_EQ(PlacementNow(game), "4k3/8/8/8/8/R7/R7/4K3");
 }
 
+// The caller's text is a view into its own buffer, followed there by more
+// text: the rewrites ('Qh7#' -> 'Qh7++', 'fe8=Q+' -> 'fxe8Q+', 'e2-e4' ->
+// 'e4') work on a copy and touch neither the move nor what follows it.
 TEST(Repair, CallersTextIsNotChanged) {
-  ErrorReporter reporter;
-  ChessGame game(reporter);
-  const std::string text = "e2-e4";
-  ASSERT_TRUE(game.ApplyMoveText(text));
-  EXPECT_EQ(text, "e2-e4");
+  struct Case {
+    const char* before;
+    const char* text;
+  } cases[] = {
+      {"", "e2-e4"}, {"e4 e5 Qh5 Nc6 Bc4 Nf6", "Qf7#"}, {"e4 d5", "ed"}, {"e4 e5 Nf3 Nc6 Bc4 Bc5", "oo"},
+      {"e4 d5 e5 d4 e6 d3 exf7+ Kd7 Nf3 dxc2 Ne5+ Ke6", "fg8=Q+"}, {"d4 d5 Nf3 Nf6", "Nd2"},
+  };
+  for (const Case& c : cases) {
+    ErrorReporter reporter;
+    ChessGame game(reporter);
+    ASSERT_EQ(PlayLine(game, c.before), "");
+    const std::string original = std::string(c.text) + " 2.Nf3 Nc6";
+    std::string buffer = original;
+    const std::string_view move(buffer.data(), std::strlen(c.text));
+    EXPECT_TRUE(game.ApplyMoveText(move)) << c.text;
+    EXPECT_EQ(buffer, original);
+  }
+}
+
+// A pawn capture without a rank ('ed') takes the first pair in scan order:
+// pawn ranks upward, target ranks upward; a target of the mover's own colour
+// does not count; without a pawn (or passed-over square) on the target file,
+// any piece from pawn to queen does.
+TEST(Repair, PawnCaptureWithoutRankScansRanksUpward) {
+  struct Case {
+    const char* placement;
+    bool blackToMove;
+    const char* text;
+    const char* stored;
+  } cases[] = {
+      // Black pawns e7 and e5, white pawns d6 and d4: e5 (rank 5 before 7)
+      // takes d4 (rank 4 before 6).
+      {"7k/4p3/3P4/4p3/3P4/8/8/7K", true, "ed", "exd4"},
+      // Only e7 can take: d6.
+      {"7k/4p3/3P4/8/8/8/8/7K", true, "ed", "exd6"},
+      // The white pawn on d3 is the mover's own: d5 is taken.
+      {"4k3/8/8/3p4/4P3/3P4/8/4K3", false, "ed", "exd5"},
+      // No pawn on the d file: the knight on d5 is taken.
+      {"4k3/8/8/3n4/4P3/8/8/4K3", false, "ed", "exd5"},
+      {"4k3/8/8/3n4/4P3/8/8/4K3", false, "exd", "exd5"},
+  };
+  for (const Case& c : cases) {
+    ErrorReporter reporter;
+    ChessGame game(reporter);
+    game.SetBoard(testing::BoardFromPlacement(c.placement));
+    if (c.blackToMove) {
+      ASSERT_TRUE(game.ApplyMoveText("Kg1")) << c.placement;
+    }
+    const int played = game.halfMovesPlayed();
+    const bool ok = game.ApplyMoveText(c.text);
+    EXPECT_TRUE(ok) << c.placement << " | " << c.text << " code " << int(game.current().code);
+    if (ok) {
+      EXPECT_EQ(game.WriteSan(played + 1).str(), c.stored) << c.placement;
+    }
+  }
 }
 
 }  // namespace

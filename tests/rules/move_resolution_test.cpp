@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Captures.
         StrictCase{"e4 d5", "exd5", kMoveOk, "e4"}, StrictCase{"e4 d5", "Nxd5", kNoPieceReaches, ""},
         StrictCase{"e4 d5", "exf5", kNothingToCapture, ""}, StrictCase{"e4 d5", "Qxd2", kOwnPieceOnTarget, ""},
-        StrictCase{"e4 d5", "exe5", kNothingToCapture, ""},
+        StrictCase{"e4 d5", "exe5", kNothingToCapture, ""}, StrictCase{"e4 c5", "exc5", kNoPieceReaches, ""},
         StrictCase{"e4 d5 Nc3 Nf6", "Nd5", kCaptureNotMarked, ""}, StrictCase{"e4 d5 Nc3 Nf6", "Nxd5", kMoveOk, "c3"},
         StrictCase{"e4 d5 Nc3 Nf6", "cxd5", kNoPawnToMove, ""},
         // Ambiguity and hints.
@@ -181,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Ke2 Nf6 Ke1 d6", "O-O", kCastlingRightsLost, ""},
         CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 Kd1 e6 Ke1 Nf6", "O-O-O", kCastlingRightsLost, ""},
         CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Rg1 Nf6 Rh1 d6", "O-O", kCastlingRightsLost, ""},
+        // The a1 rook's move costs the queen side only.
+        CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 Rb1 e6 Ra1 Nf6", "O-O-O", kCastlingRightsLost, ""},
+        CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 a4 Nf6 Ra3 d6 Ra1 a6", "O-O", kMoveOk,
+                     "r1bqk2r/1pp2ppp/p1np1n2/2b1p3/P1B1P3/5N2/1PPP1PPP/RNBQ1RK1"},
         CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7", "O-O-O", kMoveOk, "r3kbnr/pppqpppp/2n5/3p1b2/3P1B2/2N5/PPPQPPPP/2KR1BNR"},
         CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 O-O-O", "O-O-O", kMoveOk,
                      "2kr1bnr/pppqpppp/2n5/3p1b2/3P1B2/2N5/PPPQPPPP/2KR1BNR"},
