@@ -110,8 +110,7 @@ std::string CleanMoveText(std::string_view moveText) {
   return std::string(text.data(), length);
 }
 
-bool ShowGame(const GameIndex& games, std::int32_t n, const ShowGameStorage& storage) {
-  const GameEntry& entry = games.Game(n);
+std::string ReplayForShowing(const GameEntry& entry, const ShowGameStorage& storage) {
   TokenTable& tokens = storage.tokens;
   storage.game.ResetGame();
   const std::string_view moveText =
@@ -126,8 +125,14 @@ bool ShowGame(const GameIndex& games, std::int32_t n, const ShowGameStorage& sto
   }
   if (tokens.count > 0 && tokens.Token(tokens.count).view() == ";") --tokens.count;
 
-  const std::string badMove = ReplayIntoBoardList(storage.game, tokens, storage.boards);
+  std::string badMove = ReplayIntoBoardList(storage.game, tokens, storage.boards);
   KeepShownMoves(storage.game, storage.shownMoves);
+  return badMove;
+}
+
+bool ShowGame(const GameIndex& games, std::int32_t n, const ShowGameStorage& storage) {
+  const GameEntry& entry = games.Game(n);
+  const std::string badMove = ReplayForShowing(entry, storage);
 
   PrintGame(n, entry);
   if (!badMove.empty()) {

@@ -28,6 +28,12 @@ struct ShowGameStorage {
 // shown-game moves describe game n. True when the viewer showed it.
 bool ShowGame(const GameIndex& games, std::int32_t n, const ShowGameStorage& storage);
 
+// The replay part of showing a game: its moves tokenized and played from the
+// starting position into the board list, and kept as the shown game's moves.
+// Returns the report of the first move that could not be played
+// ('Bad move: (12...Nxe4)'), or an empty text.
+std::string ReplayForShowing(const GameEntry& entry, const ShowGameStorage& storage);
+
 // The move text the display tokenizes when it holds comments, variations,
 // annotation glyphs or black's move numbers ('19...Kh7'): bracketed text, line breaks and glyphs blanked, blanks
 // collapsed, no blank after a period, black's move numbers ('12...') removed
