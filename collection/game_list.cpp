@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "shell/base/MiscUnit.h"
 #include "shell/base/console_prompts.h"
+#include "shell/base/text_width.h"
 
 namespace zenthor {
 
@@ -14,19 +15,11 @@ constexpr std::size_t kSummaryMax = 75;
 constexpr std::size_t kHeadLength = 250;
 constexpr int kListPage = 24;
 
-// value cut to width - 1 characters and filled with blanks to width.
-std::string Field(std::string_view value, std::size_t width) {
-  std::string field(value.substr(0, width - 1));
-  field.resize(width, ' ');
-  return field;
-}
+// Widths are counted in characters for UTF-8 text and in bytes otherwise
+// (shell/base/text_width.h), so that columns line up for every name.
 
-// value cut or filled with blanks to exactly width.
-std::string Exactly(std::string_view value, std::size_t width) {
-  std::string field(value.substr(0, width));
-  field.resize(width, ' ');
-  return field;
-}
+// value cut to width - 1 characters and filled with blanks to width.
+std::string Field(std::string_view value, std::size_t width) { return FitToWidth(value, width - 1, width); }
 
 // q / d rounded to the nearest whole number, halves to the even neighbour.
 std::size_t RoundedQuotient(std::size_t q, std::size_t d) {
@@ -37,18 +30,18 @@ std::size_t RoundedQuotient(std::size_t q, std::size_t d) {
 }
 
 std::string SiteAndEvent(std::string_view head) {
-  std::string site = TagValue("Site", head).substr(0, 19);
-  std::string event = TagValue("Event", head).substr(0, 19);
+  std::string site(CutToWidth(TagValue("Site", head), 19));
+  std::string event(CutToWidth(TagValue("Event", head), 19));
   CollapseBlanks(site);
   CollapseBlanks(event);
   if (site == "?") site.clear();
   if (event == "?") event.clear();
-  const std::size_t s = site.size();
-  const std::size_t e = event.size();
-  if (s + e > 19) site.resize(RoundedQuotient(s * s, s + e));
+  const std::size_t s = TextWidth(site);
+  const std::size_t e = TextWidth(event);
+  if (s + e > 19) site = std::string(CutToWidth(site, RoundedQuotient(s * s, s + e)));
   std::string field = site + " " + event;
   CollapseBlanks(field);
-  return Exactly(field, 20);
+  return FitToWidth(field, 20);
 }
 
 char PgnResultMark(std::string_view head) {
@@ -66,9 +59,8 @@ std::string PgnLine(const std::string& number, std::string_view head, const std:
   std::string line = number + " " + Field(white, 15) + Field(TagValue("WhiteElo", head), 5) + PgnResultMark(head) +
                      " " + Field(TagValue("Black", head), 15) + Field(TagValue("BlackElo", head), 5) +
                      Field(TagValue("ECO", head), 4) + SiteAndEvent(head) +
-                     Field(TagValue("Date", head).substr(0, 4), 5);
-  line.resize(std::min(line.size(), kSummaryMax));
-  return line;
+                     Field(CutToWidth(TagValue("Date", head), 4), 5);
+  return std::string(CutToWidth(line, kSummaryMax));
 }
 
 char LooseResultMark(std::string_view text) {
@@ -146,12 +138,12 @@ std::string TagValue(std::string_view tag, std::string_view text) {
 
 std::string GameSummaryLine(const GameIndex& index, int n) {
   const std::string_view text = index.Game(n).text;
-  const std::string_view head = text.substr(0, kHeadLength);
+  const std::string_view head = CutBytesAtCharacter(text, kHeadLength);
   const std::string number = RightAligned(n, 4);
   if (const std::string white = TagValue("White", head); !white.empty()) return PgnLine(number, head, white);
   std::string line;
   if (LooseLine(number, head, text, line)) return line;
-  line = number + " " + std::string(text.substr(0, kSummaryMax - 1));
+  line = number + " " + std::string(CutToWidth(CutBytesAtCharacter(text, 4 * kSummaryMax), kSummaryMax - 1));
   std::replace(line.begin(), line.end(), '\r', ' ');
   return line;
 }

@@ -22,7 +22,6 @@ using platform::ConsoleWriteLine;
 
 namespace {
 
-constexpr std::size_t kSelectionFileNameMax = 31;
 constexpr int kAppendSelectionReference = 639;
 constexpr int kCreateSelectionReference = 640;
 constexpr int kAppendSingleGameReference = 736;
@@ -81,7 +80,7 @@ bool SavePass(const GameIndex& games, const SelectionSet& selection, SaveOrder o
   ConsoleWriteLine();
   ConsoleWriteLine(std::string(31, ' ') + "default > " + defaultName);
   ConsoleWrite(" Enter filename to save selected games > ");
-  std::string name = ReadReply(kSelectionFileNameMax);
+  std::string name = ReadReply(kFileNameMax);
   CollapseBlanks(name);
   if (name.empty()) name = defaultName;
 

@@ -20,7 +20,7 @@ inline constexpr std::string_view kOutcomeWritten = "written";    // a new file
 inline constexpr std::string_view kOutcomeAppended = "appended";  // appended to an existing file
 inline constexpr std::string_view kOutcomeCreated = "created";    // an existing file overwritten
 
-// Opens name (cut to 63 characters) for writing into file, positioned at the
+// Opens name (cut to kFileNameMax characters) for writing into file, positioned at the
 // start (new or overwritten) or at the end (appended), and sets outcomeWord.
 // A file exists when it can be opened for reading. A failed append ends the
 // run through the I/O check (537). False when the user cancels or, in kReturn

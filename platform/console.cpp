@@ -3,34 +3,28 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace zenthor::platform {
 
-void ConsoleOpen() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) != -1) continue;
-    const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-    if (opened >= 0 && opened != fd) {
-      ::dup2(opened, fd);
-      ::close(opened);
-    }
-  }
-}
-
-void ConsoleWrite(std::string_view text) {
-  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
-void ConsoleWriteLine(std::string_view text) {
-  ConsoleWrite(text);
-  std::fputc('\n', stdout);
-}
-
-void ConsoleFlush() { std::fflush(stdout); }
-
 namespace {
+
+// Whether the last character written to the terminal ended a line, as far as
+// this copy of the console knows: typed lines end with the Enter the terminal
+// echoed.
+bool atLineStart = true;
+
+bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
+
+// A failed write to standard output ends the run: a script capturing the
+// output must not take a cut or empty file for success.
+[[noreturn]] void OutputFailed(int error) {
+  std::fprintf(stderr, "zenthor: could not write to standard output: %s\n", std::strerror(error));
+  std::fflush(stderr);
+  std::exit(kOutputFailedStatus);
+}
 
 // One byte of standard input, or -1 at end of input (or on a read error).
 int ReadByte() {
@@ -45,18 +39,60 @@ int ReadByte() {
 
 }  // namespace
 
+void ConsoleOpen() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1) continue;
+    const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+}
+
+void ConsoleWrite(std::string_view text) {
+  if (text.empty()) return;
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  atLineStart = text.back() == '\n';
+}
+
+void ConsoleWriteLine(std::string_view text) {
+  ConsoleWrite(text);
+  ConsoleWrite("\n");
+}
+
+void ConsoleFlush() {
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) OutputFailed(errno != 0 ? errno : EIO);
+}
+
+void ConsoleEndInput() {
+  if (!IsTerminal(STDIN_FILENO)) return;
+  const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (nothing < 0) return;
+  ::dup2(nothing, STDIN_FILENO);
+  ::close(nothing);
+}
+
 std::optional<std::string> ConsoleTryReadLine(std::size_t maxLength) {
   ConsoleFlush();
+  const bool fromTerminal = IsTerminal(STDIN_FILENO);
   std::string line;
   bool sawAnything = false;
   for (;;) {
     const int c = ReadByte();
     if (c < 0) {
-      if (!sawAnything) return std::nullopt;
+      if (!sawAnything) {
+        ConsoleEndInput();
+        return std::nullopt;
+      }
       break;
     }
     sawAnything = true;
-    if (c == '\n') break;
+    if (c == '\n') {
+      if (fromTerminal) atLineStart = true;
+      break;
+    }
     if (line.size() < maxLength) line.push_back(static_cast<char>(c));
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -70,6 +106,7 @@ std::string ConsoleReadLine(std::size_t maxLength) {
 }
 
 void ConsoleExit(int status) {
+  if (!atLineStart && IsTerminal(STDOUT_FILENO)) ConsoleWrite("\n");
   ConsoleFlush();
   std::exit(status);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <unistd.h>
 
 namespace zenthor::platform {
 
@@ -24,16 +25,19 @@ std::vector<std::string> Words(const std::string& text) {
 EditorProgram ChooseEditorProgram() {
   EditorProgram editor;
   if (const char* chosen = NonEmptyVariable("ZENTHOR_EDITOR")) {
-    editor.command = {chosen};
+    editor.command = Words(chosen);
   } else if (NonEmptyVariable("DISPLAY") != nullptr || NonEmptyVariable("WAYLAND_DISPLAY") != nullptr) {
     editor.command = {"xdg-open"};
   } else {
     const char* terminalEditor = NonEmptyVariable("VISUAL");
     if (terminalEditor == nullptr) terminalEditor = NonEmptyVariable("EDITOR");
     editor.command = Words(terminalEditor != nullptr ? terminalEditor : "vi");
-    if (editor.command.empty()) editor.command = {"vi"};
     editor.wait = true;
+    // Without a terminal on both sides the editor would take a script's
+    // typed lines as keystrokes, or wait for keys that never come.
+    editor.startable = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
   }
+  if (editor.command.empty()) editor.command = {"vi"};
   editor.name = editor.command.front();
   return editor;
 }

@@ -11,12 +11,15 @@ struct EditorProgram {
   std::vector<std::string> command;  // the program and its own arguments; the file name goes after them
   bool wait = false;                 // it shares the terminal: wait until it ends
   std::string name;                  // what messages call it
+  bool startable = true;             // false: a terminal editor with no terminal to run in
 };
 
 // ZENTHOR_EDITOR when set (a program name or path, started on its own); else
 // on a desktop session (DISPLAY or WAYLAND_DISPLAY set) "xdg-open", started on
-// its own; else VISUAL or EDITOR (split into words at blanks) or "vi", run in
-// the terminal and waited for.
+// its own; else VISUAL or EDITOR or "vi", run in the terminal and waited for,
+// which is possible only when standard input and output are a terminal.
+// ZENTHOR_EDITOR, VISUAL and EDITOR are split into words at blanks, the first
+// being the program and the rest its own arguments.
 EditorProgram ChooseEditorProgram();
 
 }  // namespace zenthor::platform

@@ -1,12 +1,14 @@
 #include "platform/settings.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <pwd.h>
-#include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -36,7 +38,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // One line of the file as found, with its line end taken off.
 struct IniLine {
-  std::string_view text;  // without "\n" (a "\r" before it is kept)
+  std::string_view text;  // without its "\n" or "\r\n"
   bool isSection = false;
   std::string_view name;  // section name, or key of a key line
   std::string_view value;
@@ -70,7 +72,9 @@ std::vector<IniLine> SplitLines(std::string_view text) {
   while (start < text.size()) {
     const auto end = text.find('\n', start);
     const auto stop = end == std::string_view::npos ? text.size() : end;
-    lines.push_back(ClassifyLine(text.substr(start, stop - start)));
+    std::string_view line = text.substr(start, stop - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(ClassifyLine(line));
     start = stop + 1;
   }
   return lines;
@@ -84,10 +88,49 @@ int FindSection(const std::vector<IniLine>& lines, std::string_view section) {
   return -1;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// What lies at the settings file's place.
+enum class FileState { kMissing, kUsable, kUnusable };
+
+struct SettingsText {
+  FileState state = FileState::kMissing;
+  std::string text;  // of a usable file
+};
+
+// The settings file's text. Only a regular file of at most
+// kMaxSettingsFileSize bytes is usable: a folder, a device, a pipe or a huge
+// file is left alone, so that a wrong setting can neither stop nor hang the
+// run. Opened without waiting, since opening a pipe for reading would wait for
+// a writer.
+SettingsText ReadSettingsText(const std::string& file) {
+  SettingsText result;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    result.state = errno == ENOENT ? FileState::kMissing : FileState::kUnusable;
+    return result;
+  }
+  result.state = FileState::kUnusable;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uintmax_t>(info.st_size) <= kMaxSettingsFileSize) {
+    std::string text(kMaxSettingsFileSize + 1, '\0');
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        failed = n < 0;
+        break;
+      }
+      got += static_cast<std::size_t>(n);
+    }
+    if (!failed && got <= kMaxSettingsFileSize) {
+      text.resize(got);
+      result = {FileState::kUsable, std::move(text)};
+    }
+  }
+  ::close(fd);
+  return result;
 }
 
 }  // namespace
@@ -121,18 +164,14 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
   const std::vector<IniLine> lines = SplitLines(text);
-  // A file written with CR LF line ends gets its new lines in the same form.
-  const bool crlf = !lines.empty() && lines.front().text.ends_with('\r');
-  const auto newLine = [crlf](std::string line) { return crlf ? line + "\r" : line; };
   const std::string keyLine = std::string(key) + "=" + std::string(value);
-
   std::vector<std::string> out;
   for (const IniLine& line : lines) out.emplace_back(line.text);
   const int header = FindSection(lines, section);
   if (header < 0) {
-    if (!out.empty() && !Trimmed(out.back()).empty()) out.push_back(newLine(""));
-    out.push_back(newLine("[" + std::string(section) + "]"));
-    out.push_back(newLine(keyLine));
+    if (!out.empty() && !Trimmed(out.back()).empty()) out.emplace_back();
+    out.push_back("[" + std::string(section) + "]");
+    out.push_back(keyLine);
   } else {
     // The key's line is replaced where it is; a new key goes after the
     // section's last key (or right under its header).
@@ -140,16 +179,17 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
     bool replaced = false;
     for (std::size_t i = insertAt; i < lines.size() && !lines[i].isSection && !replaced; ++i) {
       if (lines[i].isKey && SameName(lines[i].name, key)) {
-        out[i] = lines[i].text.ends_with('\r') ? keyLine + "\r" : keyLine;
+        out[i] = keyLine;
         replaced = true;
       } else if (lines[i].isKey) {
         insertAt = i + 1;
       }
     }
-    if (!replaced) out.insert(out.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine(keyLine));
+    if (!replaced) out.insert(out.begin() + static_cast<std::ptrdiff_t>(insertAt), keyLine);
   }
+  // Written as every file the program writes: with CR LF line ends.
   std::string result;
-  for (const std::string& line : out) result += line + "\n";
+  for (const std::string& line : out) result += line + "\r\n";
   return result;
 }
 
@@ -166,9 +206,9 @@ int ParseSettingInt(const std::optional<std::string>& value, int defaultValue) {
 
 int ReadSettingInt(const std::string& file, std::string_view section, std::string_view key, int defaultValue) {
   if (file.empty()) return defaultValue;
-  const std::optional<std::string> text = ReadWholeFile(file);
-  if (!text) return defaultValue;
-  return ParseSettingInt(FindIniValue(*text, section, key), defaultValue);
+  const SettingsText settings = ReadSettingsText(file);
+  if (settings.state != FileState::kUsable) return defaultValue;
+  return ParseSettingInt(FindIniValue(settings.text, section, key), defaultValue);
 }
 
 bool WriteSettingString(const std::string& file, std::string_view section, std::string_view key,
@@ -181,9 +221,12 @@ bool WriteSettingString(const std::string& file, std::string_view section, std::
     const std::filesystem::path target = std::filesystem::canonical(path, error);
     if (!error) path = target;
   }
+  // Only a missing file is created and only a usable one changed: a folder,
+  // a device or a pipe in its place is never replaced.
+  const SettingsText old = ReadSettingsText(path.string());
+  if (old.state == FileState::kUnusable) return false;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  const std::optional<std::string> old = ReadWholeFile(path.string());
-  const std::string text = SetIniValue(old.value_or(std::string()), section, key, value);
+  const std::string text = SetIniValue(old.text, section, key, value);
   // Written beside the file and renamed over it, so a failed write never
   // leaves the user's file half written; the file keeps its permissions.
   const std::string temporary = path.string() + ".new" + std::to_string(::getpid());
@@ -197,7 +240,7 @@ bool WriteSettingString(const std::string& file, std::string_view section, std::
       return false;
     }
   }
-  if (old) {
+  if (old.state == FileState::kUsable) {
     std::filesystem::permissions(temporary, std::filesystem::status(path, error).permissions(), error);
   }
   std::filesystem::rename(temporary, path, error);

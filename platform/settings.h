@@ -5,14 +5,20 @@
 // zenthor of $XDG_CONFIG_HOME (~/.config when that is unset). Reading a
 // missing file or key gives the caller's default; writing a key keeps every
 // other line of the file as it was (other sections and keys, comments, blank
-// lines) and creates the file and its folder when needed.
+// lines), writes every line with CR LF, and creates the file and its folder
+// when needed. Only a regular file of at most kMaxSettingsFileSize bytes is
+// read or written: anything else in its place (a folder, a device, a pipe, a
+// huge file) reads as missing and is never written.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zenthor::platform {
+
+inline constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
 
 // Where the settings file is, from the environment.
 std::string SettingsFilePath();

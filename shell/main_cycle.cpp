@@ -127,7 +127,7 @@ void RunOneCycle(RunState& run, bool first) {
 
 RunState StartRunState(int argc, const char* const* argv) {
   RunState run;
-  if (argc > 1) run.CollectionFileName = FileNameOf(std::string("*") + argv[1]);
+  if (argc > 1) run.CollectionFileName = "*" + FileNameOf(argv[1]);
   return run;
 }
 

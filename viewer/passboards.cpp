@@ -1,7 +1,9 @@
 // The library's exports: PASSBOARDS, which shows a caller's list of positions,
 // and the load and unload routines LIBMAIN and WEP.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/console.h"
 #include "viewer/boardlist.h"
@@ -16,6 +18,21 @@
 
 using namespace zenthor::viewer;
 
+namespace {
+
+// A mistyped ZENTHOR_VIEWER is told once in the life of the library, on
+// standard error, which scripts' captured output does not take in.
+void WarnOfUnknownMode(const char* requested) {
+  static bool warned = false;
+  const std::string warning = UnknownViewerModeWarning(requested);
+  if (warned || warning.empty()) return;
+  warned = true;
+  std::fprintf(stderr, "%s\n", warning.c_str());
+  std::fflush(stderr);
+}
+
+}  // namespace
+
 MORVANE_EXPORT std::int16_t PASSBOARDS(const void* list) {
   // A list that is missing, or whose last index lies outside its room for
   // boards, would have the viewer read memory that is not the list's.
@@ -27,7 +44,9 @@ MORVANE_EXPORT std::int16_t PASSBOARDS(const void* list) {
   // The window module is loaded only when a window may be wanted; without it
   // the board is shown in the terminal.
   const WindowModule* window = nullptr;
-  const ViewerMode mode = ChooseViewerMode(std::getenv("ZENTHOR_VIEWER"), [&] {
+  const char* requested = std::getenv("ZENTHOR_VIEWER");
+  WarnOfUnknownMode(requested);
+  const ViewerMode mode = ChooseViewerMode(requested, [&] {
     window = LoadWindowModule(trace);
     return window != nullptr && window->displayOpens();
   });

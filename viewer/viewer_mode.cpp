@@ -11,6 +11,13 @@ ViewerMode ChooseViewerMode(const char* requested, const std::function<bool()>& 
   return displayOpens() ? ViewerMode::kWindow : ViewerMode::kText;
 }
 
+std::string UnknownViewerModeWarning(const char* requested) {
+  const std::string_view asked = requested != nullptr ? requested : "";
+  if (asked.empty() || asked == "window" || asked == "text" || asked == "none") return {};
+  return "zenthor: ZENTHOR_VIEWER=" + std::string(asked) +
+         " is not known and is ignored; the accepted values are window, text and none";
+}
+
 const char* ViewerModeName(ViewerMode mode) {
   switch (mode) {
     case ViewerMode::kWindow: return "window";

@@ -13,15 +13,26 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/console.h"
 #include "viewer/board_view.h"
 #include "viewer/button_rules.h"
 
 namespace zenthor::viewer {
 
+namespace {
+
+// Errors the X server reports about requests the window made (for example on
+// a window another program destroyed, or on the drawing resources that went
+// with it) concern only that window; Xlib's own handler would end the process.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
 bool DisplayOpens() {
   if (fl_display != nullptr) return true;
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return false;
+  XSetErrorHandler(IgnoreXError);
   // The toolkit takes this connection rather than opening one of its own: a
   // second attempt could still fail (the server may reset when a probing
   // client leaves), and the toolkit ends the process when it fails.
@@ -91,6 +102,8 @@ class ViewerWindow : public Fl_Window {
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (got <= 0) {
       trace_("end of input");
+      // Ctrl-D on a terminal: the run is to end at the next prompt.
+      platform::ConsoleEndInput();
       Close(CloseReason::kOther);
     } else if (byte == '\n') {
       trace_("line typed");

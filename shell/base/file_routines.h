@@ -1,5 +1,5 @@
 // The file routines of the console dialogue. File names handed to them are cut
-// to 63 characters.
+// to kFileNameMax characters.
 #pragma once
 
 #include <optional>
@@ -10,9 +10,11 @@
 
 namespace zenthor {
 
-inline constexpr std::size_t kFileNameMax = 63;
+// The longest file name read or passed anywhere: a short string, so that any
+// ordinary path works (a name typed longer is cut to it).
+inline constexpr std::size_t kFileNameMax = 255;
 
-// name cut to 63 characters.
+// name cut to kFileNameMax characters.
 std::string FileNameOf(std::string_view name);
 
 // When name holds no "." and extensions (3-letter groups one after another,

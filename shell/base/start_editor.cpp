@@ -12,6 +12,7 @@ EditorStart StartEditor(std::string_view name) {
   std::vector<std::string> argv = editor.command;
   argv.push_back(FileNameOf(name));
   platform::ConsoleFlush();
+  if (!editor.startable) return EditorStart{false, editor.name};
   return EditorStart{platform::StartProgram(argv, editor.wait), editor.name};
 }
 

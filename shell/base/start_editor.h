@@ -11,7 +11,7 @@ struct EditorStart {
   std::string program;  // the editor program tried, for messages
 };
 
-// Starts the editor on the file name (cut to 63 characters); started tells
+// Starts the editor on the file name (cut to kFileNameMax characters); started tells
 // whether the program could be run.
 EditorStart StartEditor(std::string_view name);
 

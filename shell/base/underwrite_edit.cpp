@@ -6,12 +6,11 @@
 #include "platform/console.h"
 #include "shell/base/MiscUnit.h"
 #include "shell/base/console_prompts.h"
+#include "shell/base/file_routines.h"
 
 namespace zenthor {
 
 namespace {
-
-constexpr std::size_t kValueMax = 63;
 
 bool EndsLikeFileName(const std::string& reply) {
   return reply.size() >= 4 && reply[reply.size() - 4] == '.';
@@ -50,7 +49,7 @@ void UnderwriteEdit(std::string_view label, std::string& value) {
     platform::ConsoleWriteLine();
     platform::ConsoleWriteLine(" " + std::string(label) + " > " + value + suffix);
     platform::ConsoleWrite(" " + std::string(std::max<std::size_t>(label.size(), 1), ' ') + " > ");
-    const std::string reply = ReadReply(kValueMax);
+    const std::string reply = ReadReply(kFileNameMax);
     if (reply.empty()) return;
     if (reply == "*" || reply == "Q" || reply == "q") {
       value = std::string(1, UpperAsciiChar(reply[0]));

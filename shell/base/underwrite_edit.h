@@ -1,5 +1,5 @@
 // The in-place line editor: the user corrects a shown value (a file name, at
-// most 63 characters) by typing changes under it.
+// most kFileNameMax characters) by typing changes under it.
 #pragma once
 
 #include <string>

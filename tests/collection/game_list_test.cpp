@@ -5,6 +5,7 @@
 #include <string>
 
 #include "collection/game_text.h"
+#include "shell/base/text_width.h"
 #include "tests/shell/console_capture.h"
 
 namespace zenthor {
@@ -92,6 +93,38 @@ TEST(GameSummaryLineTest, ResultMarksAndSiteEventSharing) {
 TEST(GameSummaryLineTest, TagsBeyondTheFirst250CharactersAreNotSeen) {
   const GameIndex index = IndexOf({"[Event \"" + std::string(260, 'e') + "\"]\r[White \"Late\"]\r1.e4 e5 1-0"});
   EXPECT_EQ(GameSummaryLine(index, 1).substr(0, 20), "   1 [Event \"eeeeeee");
+}
+
+// Names in UTF-8 take one column a character: the columns of every line stand
+// one under the other, and no character is cut in two. 8-bit names keep one
+// column a byte.
+TEST(GameSummaryLineTest, Utf8NamesLineUp) {
+  const auto game = [](const std::string& white, const std::string& black, const std::string& site) {
+    return "[Event \"Wch\"]\r[Site \"" + site + "\"]\r[Date \"2021.??.??\"]\r[White \"" + white +
+           "\"]\r[Black \"" + black + "\"]\r[Result \"1-0\"]\r[WhiteElo \"2700\"]\r[BlackElo \"2650\"]\r"
+           "[ECO \"C42\"]\r1.e4 e5 1-0";
+  };
+  const GameIndex index = IndexOf({game("M\xC3\xBCller, Hans", "Nepomniachtchi, Ian", "K\xC3\xB8" "benhavn"),
+                                   game("Dziubi\xC5\x84ski, Stanis\xC5\x82" "aw", "Smith, J.", "Z\xC3\xBCrich"),
+                                   game("Plain, Ascii", "Other, Name", "Reno")});
+  EXPECT_EQ(GameSummaryLine(index, 1),
+            "   1 M\xC3\xBCller, Hans   2700 < Nepomniachtchi 2650 C42 K\xC3\xB8" "benhavn Wch       2021");
+  EXPECT_EQ(GameSummaryLine(index, 2),
+            "   2 Dziubi\xC5\x84ski, St 2700 < Smith, J.      2650 C42 Z\xC3\xBCrich Wch          2021");
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(TextWidth(GameSummaryLine(index, n)), 75u) << n;
+
+  // The same name in Latin-1: bytes, as always.
+  const GameIndex latin = IndexOf({game("M\xFCller, Hans-Joachim", "X", "Y")});
+  EXPECT_EQ(GameSummaryLine(latin, 1).substr(5, 16), "M\xFCller, Hans-J 2");
+}
+
+TEST(GameSummaryLineTest, Utf8CutsKeepWholeCharacters) {
+  // The fourteenth character of the name is a two-byte one.
+  const GameIndex index = IndexOf({"[White \"Abcdefghijklm\xC5\x84xyz\"]\r1.e4 e5 1-0",
+                                   "Dziubi\xC5\x84ski - M\xC3\xBCller\rOpen\r1.e4 e5 1-0"});
+  EXPECT_EQ(GameSummaryLine(index, 1).substr(5, 16), "Abcdefghijklm\xC5\x84 ");
+  EXPECT_EQ(GameSummaryLine(index, 2),
+            "   2 " + Pad("Dziubi\xC5\x84ski", 21) + "< " + Pad("M\xC3\xBCller", 25) + Pad("Open", 20) + "????");
 }
 
 TEST(GameSummaryLineTest, LooseTextForms) {

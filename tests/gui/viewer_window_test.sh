@@ -220,8 +220,8 @@ start_demo && {
   key Return
   wait_demo_end
   expect_last "close" "close ok left $left_before top $top_before" "Enter closes the window"
-  [[ $(cat "$ZENTHOR_INI") == $'[Zenthor3]\ntop='"$top_before"$'\nleft='"$left_before" ]] &&
-    pass "Enter saves the position" || fail "settings after Enter: $(cat "$ZENTHOR_INI")"
+  [[ $(cat "$ZENTHOR_INI") == $'[Zenthor3]\r\ntop='"$top_before"$'\r\nleft='"$left_before"$'\r' ]] &&
+    pass "Enter saves the position, with CR LF line ends" || fail "settings after Enter: $(cat "$ZENTHOR_INI")"
 }
 
 # --- The kept position is where the window opens next -------------------------
@@ -248,7 +248,7 @@ start_demo --last 0 && {
   echo >&3
   wait_demo_end
   expect_last "close" "close ok left 200 top 150" "an empty line typed on standard input closes as Enter"
-  grep -q '^\[Other\]$' "$ZENTHOR_INI" && grep -q '^; kept$' "$ZENTHOR_INI" && pass "other settings kept" ||
+  grep -q $'^\\[Other\\]\r$' "$ZENTHOR_INI" && grep -q $'^; kept\r$' "$ZENTHOR_INI" && pass "other settings kept" ||
     fail "settings: $(cat "$ZENTHOR_INI")"
 }
 

@@ -2,7 +2,11 @@
 # The whole program with the board window: a game number typed at the prompt
 # opens the window on the game's last position, the buttons step through it,
 # Enter typed in the terminal closes it, and the prompt comes back with the
-# shown game available to the commands that need one.
+# shown game available to the commands that need one. Then what goes wrong
+# around the window: a window that another program destroys ends the viewer
+# like any other close and the next game's window opens normally; a settings
+# file that is a folder, a pipe or a device reads as missing, is left as it
+# is, and neither stops nor hangs the run.
 #
 #   zenthor_window_test.sh ZENTHOR COLLECTION
 #
@@ -35,10 +39,13 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-# Waits up to ten seconds until file holds a line matching pattern.
+# Waits up to ten seconds until file holds at least count (default 1) lines
+# matching pattern.
+#   wait_for FILE PATTERN [COUNT]
 wait_for() {
+  local count=${3:-1}
   for _ in $(seq 200); do
-    grep -q -- "$2" "$1" 2>/dev/null && return 0
+    (($(grep -c -- "$2" "$1" 2>/dev/null) >= count)) && return 0
     sleep 0.05
   done
   return 1
@@ -93,6 +100,66 @@ status=$?
 zenthor_pid=
 ((status == 0)) && pass "quit with status 0" || fail "status $status"
 tail -c 5 out.txt | grep -q 'Done' && pass "Done printed" || fail "no Done"
+
+# Starts the program on games.txt with input from the pipe in (descriptor 3).
+start_zenthor() {
+  rm -f out.txt trace.txt
+  exec 3<>in
+  timeout 60 "$zenthor" games.txt <in >out.txt 2>trace.txt 3>&- &
+  zenthor_pid=$!
+  wait_for out.txt 'game number (1-' || fail "$1: no command prompt"
+}
+
+# Quits and checks the run's end.
+quit_zenthor() {
+  echo q >&3
+  exec 3>&-
+  wait "$zenthor_pid"
+  local status=$?
+  zenthor_pid=
+  ((status == 0)) && grep -q ' Done' out.txt && pass "$1: quit with status 0" ||
+    { fail "$1: status $status"; cat out.txt trace.txt; }
+}
+
+# --- A window destroyed by another program -------------------------------------
+export ZENTHOR_INI=$work/second.ini
+start_zenthor "destroyed window"
+echo 1 >&3
+wait_for trace.txt ': shown$' || fail "first window not shown"
+window=$(timeout 10 xdotool search --sync --name '^Chess Display Board$' | head -1)
+xdotool windowclose "$window"  # XDestroyWindow, as a misbehaving program would
+wait_for trace.txt 'close other' && pass "a destroyed window ends the viewer" || fail "no close after the destroy"
+wait_for out.txt 'game number (1-' 2 || fail "no prompt after the destroyed window"
+echo 2 >&3
+wait_for trace.txt ': shown$' 2 && pass "the next game's window opens" || fail "second window not shown"
+timeout 10 xdotool search --sync --name '^Chess Display Board$' >/dev/null || fail "second window not found"
+echo >&3
+wait_for trace.txt 'close ok' && pass "the next window closes with Enter" || fail "second window not closed"
+quit_zenthor "after a destroyed window"
+[[ -f second.ini ]] && pass "the position of the second window kept" || fail "no position kept"
+
+# --- Settings files that are not small regular files ---------------------------
+mkdir folder.ini
+mkfifo pipe.ini
+for ini in "$work/folder.ini" "$work/pipe.ini" /dev/zero; do
+  export ZENTHOR_INI=$ini
+  start_zenthor "$ini"
+  echo 1 >&3
+  if wait_for trace.txt ': shown$'; then
+    geometry=$(xwininfo -name 'Chess Display Board')
+    [[ $(grep 'Absolute upper-left X' <<<"$geometry") == *" 10" ]] &&
+      pass "$ini: the window opens at the default place" || fail "$ini: position $geometry"
+  else
+    fail "$ini: window not shown"
+  fi
+  echo >&3
+  wait_for trace.txt 'close ok' || fail "$ini: Enter did not close"
+  quit_zenthor "$ini"
+done
+[[ -d folder.ini && -z $(ls -A folder.ini) && -p pipe.ini ]] && pass "folder and pipe left as they were" ||
+  fail "settings places changed"
+[[ -z $(ls -A | grep -v -e '^games.txt$' -e '^in$' -e '^win.ini$' -e '^second.ini$' -e '^folder.ini$' -e '^pipe.ini$' -e '^out.txt$' -e '^trace.txt$') ]] &&
+  pass "no stray files" || fail "stray files: $(ls -A)"
 
 if ((failures)); then
   echo "--- output"; cat out.txt; echo "--- trace"; cat trace.txt

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -64,6 +66,8 @@ TEST(EditorProgramTest, ChoiceByEnvironment) {
   EditorProgram editor = ChooseEditorProgram();
   EXPECT_EQ(editor.command, std::vector<std::string>{"vi"});
   EXPECT_TRUE(editor.wait);
+  // A terminal editor needs a terminal on both sides.
+  EXPECT_EQ(editor.startable, ::isatty(0) == 1 && ::isatty(1) == 1);
 
   setenv("EDITOR", "emacs -nw", 1);
   editor = ChooseEditorProgram();
@@ -77,10 +81,13 @@ TEST(EditorProgramTest, ChoiceByEnvironment) {
   EXPECT_EQ(editor.command, std::vector<std::string>{"xdg-open"});
   EXPECT_FALSE(editor.wait);
 
-  setenv("ZENTHOR_EDITOR", "/opt/my editor/edit", 1);
+  // Split into words as EDITOR is, and started on its own.
+  setenv("ZENTHOR_EDITOR", "nano -w", 1);
   editor = ChooseEditorProgram();
-  EXPECT_EQ(editor.command, std::vector<std::string>{"/opt/my editor/edit"});
+  EXPECT_EQ(editor.command, (std::vector<std::string>{"nano", "-w"}));
+  EXPECT_EQ(editor.name, "nano");
   EXPECT_FALSE(editor.wait);
+  EXPECT_TRUE(editor.startable);
 }
 
 }  // namespace

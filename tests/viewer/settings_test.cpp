@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 #include "viewer/window_position.h"
 
@@ -50,11 +51,13 @@ TEST(SetIniValue, ChangesOneLineAndKeepsTheRest) {
       "[Next]\n"
       "left=5\n";
   EXPECT_EQ(SetIniValue(text, "Zenthor3", "top", "120"),
-            "; my settings\n[Other]\ntop=99\n\n[Zenthor3]\ncolour=blue\ntop=120\n\n[Next]\nleft=5\n");
+            "; my settings\r\n[Other]\r\ntop=99\r\n\r\n[Zenthor3]\r\ncolour=blue\r\ntop=120\r\n\r\n[Next]\r\n"
+            "left=5\r\n");
   EXPECT_EQ(SetIniValue(text, "Zenthor3", "left", "30"),
-            "; my settings\n[Other]\ntop=99\n\n[Zenthor3]\ncolour=blue\ntop=7\nleft=30\n\n[Next]\nleft=5\n");
-  EXPECT_EQ(SetIniValue("[Other]\nx=1", "Zenthor3", "top", "1"), "[Other]\nx=1\n\n[Zenthor3]\ntop=1\n");
-  EXPECT_EQ(SetIniValue("", "Zenthor3", "top", "1"), "[Zenthor3]\ntop=1\n");
+            "; my settings\r\n[Other]\r\ntop=99\r\n\r\n[Zenthor3]\r\ncolour=blue\r\ntop=7\r\nleft=30\r\n\r\n"
+            "[Next]\r\nleft=5\r\n");
+  EXPECT_EQ(SetIniValue("[Other]\nx=1", "Zenthor3", "top", "1"), "[Other]\r\nx=1\r\n\r\n[Zenthor3]\r\ntop=1\r\n");
+  EXPECT_EQ(SetIniValue("", "Zenthor3", "top", "1"), "[Zenthor3]\r\ntop=1\r\n");
   EXPECT_EQ(SetIniValue("[Zenthor3]\r\ntop=1\r\n", "Zenthor3", "left", "2"), "[Zenthor3]\r\ntop=1\r\nleft=2\r\n");
 }
 
@@ -91,7 +94,7 @@ TEST_F(SettingsFileTest, WindowPositionRoundTripsAndKeepsOtherContent) {
   EXPECT_EQ(viewer::ReadWindowPosition(file), (viewer::WindowPosition{10, 1}));  // no file yet
 
   ASSERT_TRUE(viewer::SaveWindowPosition(file, {300, 200}));  // creates the folders
-  EXPECT_EQ(Read(file), "[Zenthor3]\ntop=200\nleft=300\n");
+  EXPECT_EQ(Read(file), "[Zenthor3]\r\ntop=200\r\nleft=300\r\n");
   EXPECT_EQ(viewer::ReadWindowPosition(file), (viewer::WindowPosition{300, 200}));
 
   {
@@ -100,7 +103,7 @@ TEST_F(SettingsFileTest, WindowPositionRoundTripsAndKeepsOtherContent) {
   }
   EXPECT_EQ(viewer::ReadWindowPosition(file), (viewer::WindowPosition{10, 55}));  // bad left
   ASSERT_TRUE(viewer::SaveWindowPosition(file, {-5, 6}));
-  EXPECT_EQ(Read(file), "# kept\n[Zenthor3]\nleft=-5\ntop=6\nextra=1\n[Other]\ntop=9\n");
+  EXPECT_EQ(Read(file), "# kept\r\n[Zenthor3]\r\nleft=-5\r\ntop=6\r\nextra=1\r\n[Other]\r\ntop=9\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "deeper"), {}), 1);  // no stray files
 }
 
@@ -114,7 +117,7 @@ TEST_F(SettingsFileTest, LinkedFileIsChangedInPlaceWithItsPermissions) {
 
   ASSERT_TRUE(WriteSettingString(link.string(), "Zenthor3", "top", "4"));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(Read(real), "[Zenthor3]\ntop=4\n");
+  EXPECT_EQ(Read(real), "[Zenthor3]\r\ntop=4\r\n");
   EXPECT_EQ(std::filesystem::status(real).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -126,6 +129,40 @@ TEST_F(SettingsFileTest, UnwritablePlaceReportsFailureAndReadsDefaults) {
   EXPECT_FALSE(WriteSettingString(file, "Zenthor3", "top", "1"));
   EXPECT_EQ(ReadSettingInt(file, "Zenthor3", "top", 1), 1);
   EXPECT_FALSE(WriteSettingString("", "Zenthor3", "top", "1"));
+}
+
+// Whatever lies in the settings file's place that is not a small regular file
+// reads as missing, is never written, and neither stops nor hangs the run.
+TEST_F(SettingsFileTest, OnlyASmallRegularFileIsReadOrWritten) {
+  std::filesystem::create_directories(folder_ / "folder");
+  const auto fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto huge = folder_ / "huge.ini";
+  {
+    std::ofstream out(huge, std::ios::binary);
+    out << "[Zenthor3]\ntop=40\n" << std::string(kMaxSettingsFileSize, ';');
+  }
+  const auto linkToZero = folder_ / "zero.ini";
+  std::filesystem::create_symlink("/dev/zero", linkToZero);
+  for (const std::string& file : {(folder_ / "folder").string(), fifo.string(), std::string("/dev/zero"),
+                                 huge.string(), linkToZero.string()}) {
+    EXPECT_EQ(viewer::ReadWindowPosition(file), (viewer::WindowPosition{10, 1})) << file;
+    EXPECT_FALSE(viewer::SaveWindowPosition(file, {300, 200})) << file;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "folder"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "folder"));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(std::filesystem::file_size(huge), 18 + kMaxSettingsFileSize);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 4);  // no stray files
+
+  // At the limit the file is still taken.
+  const auto full = folder_ / "full.ini";
+  {
+    std::ofstream out(full, std::ios::binary);
+    const std::string head = "[Zenthor3]\ntop=40\n";
+    out << head << std::string(kMaxSettingsFileSize - head.size(), ';');
+  }
+  EXPECT_EQ(viewer::ReadWindowPosition(full.string()), (viewer::WindowPosition{10, 40}));
 }
 
 }  // namespace

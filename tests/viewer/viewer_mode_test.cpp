@@ -30,5 +30,15 @@ TEST(ChooseViewerMode, FollowsTheRequestAndTheDisplay) {
   }
 }
 
+TEST(UnknownViewerModeWarning, NamesTheAcceptedValuesForAnyOtherValue) {
+  for (const char* accepted : {"window", "text", "none", ""}) EXPECT_EQ(UnknownViewerModeWarning(accepted), "");
+  EXPECT_EQ(UnknownViewerModeWarning(nullptr), "");
+  for (const char* unknown : {"NONE", "Window", "gui"}) {
+    EXPECT_EQ(UnknownViewerModeWarning(unknown),
+              std::string("zenthor: ZENTHOR_VIEWER=") + unknown +
+                  " is not known and is ignored; the accepted values are window, text and none");
+  }
+}
+
 }  // namespace
 }  // namespace zenthor::viewer
