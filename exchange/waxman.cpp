@@ -1,11 +1,142 @@
 #include "exchange/waxman.h"
 
-#include "shell/base/not_available.h"
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/environment.h"
+#include "platform/program_start.h"
+#include "platform/text_file.h"
+#include "rules/chess_game.h"
+#include "shell/base/MiscUnit.h"
+#include "shell/base/error_reporting.h"
+#include "shell/base/file_routines.h"
+#include "shell/base/underwrite_edit.h"
 
 namespace zenthor {
 
-void WaxmanExport(std::span<const MoveRecord>, std::string&) { NotAvailableYet(); }
+using platform::ConsoleWrite;
+using platform::ConsoleWriteLine;
 
-bool ConvertWaxmanPosition() { return false; }
+namespace {
+
+constexpr int kWriteMoveReference = 124;
+constexpr const char* kProgramVariable = "ZENTHOR_WAXMAN";
+// The location offered first: a folder under the home folder, to be edited.
+constexpr const char* kLocationTemplate = "~/dir?";
+constexpr std::size_t kMaxWaxmanBytes = 5000;
+constexpr std::size_t kMinWaxmanBytes = 24;
+// The first "-" must lie beyond this offset: a file Zenthor exported itself
+// starts with a move ('e2-e4', "-" at offset 2) and is not converted.
+constexpr std::size_t kFirstDashAfter = 5;
+constexpr std::size_t kCarriageReturnReach = 5;
+
+// The program to start: as the user names it in the message, and as it is
+// run.
+struct WaxmanProgram {
+  std::string shownPath;
+  std::string runPath;
+};
+
+// Asks for the folder of the program; true (and waxmanLocation set) when the
+// program is there.
+bool AskWaxmanLocation(std::string& waxmanLocation) {
+  std::string answer = kLocationTemplate;
+  UnderwriteEdit("Waxman program location", answer);
+  answer = WaxmanFolderOf(answer);
+  if (FileExists(platform::ExpandHomeFolder(answer + kWaxmanProgramName))) {
+    waxmanLocation = answer;
+    return true;
+  }
+  ConsoleWriteLine();
+  ConsoleWriteLine(" Waxman program not found at: " + answer);
+  waxmanLocation.clear();
+  return false;
+}
+
+// Where the program is; nothing when the user could not name it.
+std::optional<WaxmanProgram> FindWaxmanProgram(std::string& waxmanLocation) {
+  if (const std::optional<std::string> chosen = platform::EnvironmentSetting(kProgramVariable)) {
+    return WaxmanProgram{*chosen, *chosen};
+  }
+  if (waxmanLocation.empty() && !FileExists(kWaxmanProgramName) && !AskWaxmanLocation(waxmanLocation)) {
+    return std::nullopt;
+  }
+  if (waxmanLocation.empty()) {
+    // In the current folder, never looked for on PATH.
+    return WaxmanProgram{kWaxmanProgramName, std::string("./") + kWaxmanProgramName};
+  }
+  const std::string path = waxmanLocation + kWaxmanProgramName;
+  return WaxmanProgram{path, platform::ExpandHomeFolder(path)};
+}
+
+void WriteWaxmanFile(std::span<const MoveRecord> shownMoves) {
+  platform::TextFileWriter file;
+  if (!file.Create(kWaxmanFileName)) TerminatingError(std::string("Could not create ") + kWaxmanFileName);
+  for (const MoveRecord& record : shownMoves) {
+    file.WriteLine(FormatLongMove(record).view());
+    CheckIoResult(file, kWriteMoveReference);
+  }
+  file.Close();
+  CheckIoResult(file, kWriteMoveReference);
+}
+
+}  // namespace
+
+void WaxmanExport(std::span<const MoveRecord> shownMoves, std::string& waxmanLocation) {
+  const std::optional<WaxmanProgram> program = FindWaxmanProgram(waxmanLocation);
+  if (!program) return;
+  WriteWaxmanFile(shownMoves);
+  ConsoleWriteLine();
+  ConsoleWriteLine(std::string(" Waxman chess file, ") + kWaxmanFileName + ", created");
+  platform::ConsoleFlush();
+  if (!platform::StartProgram({program->runPath}, false)) {
+    ConsoleWriteLine();
+    ConsoleWriteLine(" Could not open Waxman: \"" + program->shownPath + "\"");
+  }
+}
+
+std::string WaxmanFolderOf(std::string answer) {
+  if (const std::size_t at = PosNoCase(kWaxmanProgramName, answer); at > 0) {
+    answer.erase(at - 1, std::string_view(kWaxmanProgramName).size());
+  } else if (answer.empty() || answer.back() != '/') {
+    answer.push_back('/');
+  }
+  return answer;
+}
+
+std::optional<std::string> ConvertedWaxmanText(std::string_view bytes) {
+  bytes = bytes.substr(0, kMaxWaxmanBytes);
+  if (bytes.size() < kMinWaxmanBytes) return std::nullopt;
+  const std::size_t dash = bytes.find('-');
+  if (dash == std::string_view::npos || dash <= kFirstDashAfter) return std::nullopt;
+  // The carriage return that ends the line before the first move, looked for
+  // from the "-" backwards.
+  std::size_t start = dash + 1;
+  for (std::size_t i = dash + 1; i-- > dash - kCarriageReturnReach;) {
+    if (bytes[i] == '\r') {
+      start = i;
+      break;
+    }
+  }
+  if (start > dash) return std::nullopt;
+  std::string text(bytes.substr(start));
+  if (const std::size_t pair = text.find("\r\n"); pair != std::string::npos) {
+    text.replace(pair, 2, std::string(kWaxmanFileName) + " file\r\n1.");
+  }
+  text += "1/2";
+  return text;
+}
+
+bool ConvertWaxmanPosition() {
+  const std::optional<std::string> bytes = ReadFileText(kWaxmanFileName, kMaxWaxmanBytes);
+  if (!bytes) return false;
+  const std::optional<std::string> text = ConvertedWaxmanText(*bytes);
+  if (!text) return false;
+  platform::TextFileWriter file;
+  if (!file.Create(kWaxmanCopyName)) return false;
+  file.Write(*text);
+  file.Close();
+  return file.TakeIoResult() == 0;
+}
 
 }  // namespace zenthor

@@ -27,8 +27,6 @@ using platform::ConsoleWriteLine;
 namespace {
 
 constexpr const char* kProofFileName = "Proof.Z7G";
-constexpr const char* kWaxmanFileName = "waxman.pos";
-constexpr const char* kWaxmanCopyName = "~axman.pos";
 
 bool IsQuitName(const std::string& name) { return name == "0" || name == "Q" || name == "q"; }
 

@@ -122,21 +122,22 @@ RunResult RunProgram(const fs::path& caseDir, const fs::path& scratch, const fs:
   return result;
 }
 
-// The editor runs on its own, so its log may come a little after the program
-// ended; its lines are compared in sorted order.
+// The editor and the other programs started run on their own, so their logs
+// may come a little after the program ended; their lines are compared in
+// sorted order.
 std::vector<std::string> SortedLines(const std::string& text) {
   std::vector<std::string> lines = Lines(text);
   std::sort(lines.begin(), lines.end());
   return lines;
 }
 
-void ExpectEditorLog(const fs::path& expected, const fs::path& actual) {
+void ExpectProgramLog(const fs::path& expected, const fs::path& actual) {
   const std::vector<std::string> want = SortedLines(ReadFile(expected));
   const auto deadline = std::chrono::steady_clock::now() + kEditorLogWait;
   while (SortedLines(ReadFile(actual)) != want && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  EXPECT_EQ(SortedLines(ReadFile(actual)), want) << "editor.log";
+  EXPECT_EQ(SortedLines(ReadFile(actual)), want) << actual.filename();
 }
 
 class TranscriptTest : public ::testing::TestWithParam<std::string> {};
@@ -163,8 +164,8 @@ TEST_P(TranscriptTest, MatchesExpectedOutputStatusAndFiles) {
     for (const auto& entry : fs::recursive_directory_iterator(caseDir / "expected-files")) {
       if (!entry.is_regular_file()) continue;
       const fs::path relative = fs::relative(entry.path(), caseDir / "expected-files");
-      if (relative == "editor.log") {
-        ExpectEditorLog(entry.path(), scratch / relative);
+      if (relative.extension() == ".log") {
+        ExpectProgramLog(entry.path(), scratch / relative);
       } else {
         EXPECT_TRUE(fs::exists(scratch / relative)) << relative;
         EXPECT_EQ(ReadFile(scratch / relative), ReadFile(entry.path())) << relative;
