@@ -41,11 +41,8 @@ HalfMoveCount CountHalfMoves(ChessGame& game, const GameEntry& entry) {
   ReplayRequest request = RequestFor(entry, "CarAnn", MaxHalfMoves);
   HalfMoveCount result;
   result.ok = RunReplay(game, request, MoveTextStart(entry));
-  if (result.ok) {
-    result.count = request.playedCount;
-  } else {
-    result.message = request.message;
-  }
+  result.count = request.playedCount;
+  if (!result.ok) result.message = request.message;
   return result;
 }
 

@@ -16,8 +16,8 @@ namespace zenthor {
 
 struct HalfMoveCount {
   bool ok = false;
-  std::int16_t count = 0;
-  std::string message;  // when not ok
+  std::int16_t count = 0;  // when not ok, the half-moves played before the bad one
+  std::string message;     // when not ok
 };
 
 struct ReplayPosition {

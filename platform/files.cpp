@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <pwd.h>
 #include <glob.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,9 +28,26 @@ std::string WildcardPattern(const std::string& name) {
   return pattern;
 }
 
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_dir != nullptr) {
+    return account->pw_dir;
+  }
+  return {};
+}
+
 }  // namespace
 
-bool FileMatches(const std::string& name) {
+std::string ExpandHome(const std::string& name) {
+  if (!name.starts_with("~/")) return name;
+  std::string home = HomeFolder();
+  if (home.empty()) return name;
+  if (!home.ends_with('/')) home += '/';
+  return home + name.substr(2);
+}
+
+bool FileMatches(const std::string& typedName) {
+  const std::string name = ExpandHome(typedName);
   if (name.empty()) return false;
   if (name.find_first_of("*?") == std::string::npos) return IsRegularFile(name.c_str());
   glob_t found{};
@@ -44,8 +63,10 @@ bool CanOpenForReading(const std::string& name) {
   return reader.Open(name);
 }
 
-bool EraseFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+bool EraseFile(const std::string& name) { return ::unlink(ExpandHome(name).c_str()) == 0; }
 
-bool RenameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+bool RenameFile(const std::string& from, const std::string& to) {
+  return std::rename(ExpandHome(from).c_str(), ExpandHome(to).c_str()) == 0;
+}
 
 }  // namespace zenthor::platform

@@ -1,10 +1,20 @@
 // File-system services: the search for a file name (with wildcards), erasing
-// and renaming.
+// and renaming, and the home folder in names.
+//
+// Every service that opens, searches, erases or renames a file takes the name
+// as the user typed it: a name beginning with "~/" means the home folder, as
+// in a shell. The name itself (shown in messages, kept as a default) keeps the
+// "~/".
 #pragma once
 
 #include <string>
 
 namespace zenthor::platform {
+
+// name with a leading "~/" replaced by the home folder ($HOME, or the
+// account's home folder when HOME is unset or empty) and "/"; any other name
+// unchanged.
+std::string ExpandHome(const std::string& name);
 
 // True if a regular file matches name; "*" and "?" in the name are wildcards
 // (other characters match only themselves).

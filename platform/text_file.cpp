@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/io_result.h"
 #include "platform/line_ends.h"
 
@@ -27,7 +28,7 @@ TextFileReader::~TextFileReader() { Close(); }
 bool TextFileReader::Open(const std::string& name) {
   Close();
   ioResult_ = kIoOk;
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(ExpandHome(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     ioResult_ = IoResultFromOpenError(errno);
     return false;
@@ -169,8 +170,9 @@ bool TextFileWriter::Create(const std::string& name) { return OpenWithMode(name,
 
 bool TextFileWriter::Append(const std::string& name) { return OpenWithMode(name, "ab"); }
 
-bool TextFileWriter::OpenWithMode(const std::string& name, const char* mode) {
+bool TextFileWriter::OpenWithMode(const std::string& typedName, const char* mode) {
   Close();
+  const std::string name = ExpandHome(typedName);
   struct stat info {};
   if (::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     Fail(kIoAccessDenied);

@@ -10,6 +10,7 @@
 
 #include "collection/game_index.h"
 #include "collection/game_list.h"
+#include "exchange/cm4000_export.h"
 
 namespace zenthor {
 
@@ -27,7 +28,7 @@ struct RunState {
   // without asking (the command-line argument in the first cycle).
   std::string CollectionFileName = "Trial.txt";
   std::string SaveFileName = "GamesZ7.txt";
-  std::string Cm4000FileName = "c:\\cm4000\\cmana.txt";
+  std::string Cm4000FileName{kCm4000DefaultFileName};
   std::string FontMapFileName = "Font.map";
   std::shared_ptr<FontMap> LoadedFontMap;
   std::string WaxmanLocation;

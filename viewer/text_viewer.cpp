@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/console.h"
+#include "viewer/move_label.h"
 
 namespace zenthor::viewer {
 
@@ -21,14 +22,24 @@ std::string_view TrimmedLine(std::string_view line) {
 }
 
 void ShowBoard(const ViewerBoard& board) {
-  platform::ConsoleWrite(FormatTextBoard(board.squares(), board.currentIndex(), board.lastIndex()));
+  const int index = board.currentIndex();
+  const std::string label = index > 0 ? MoveLabel(board.BoardAt(index - 1), board.squares(), index) : std::string();
+  platform::ConsoleWrite(FormatTextBoard(board.squares(), PositionHeader(index, board.lastIndex(), label)));
   platform::ConsoleWrite(kTextViewerPrompt);
 }
 
 }  // namespace
 
-std::string FormatTextBoard(const DecodedBoard& squares, int index, int lastIndex) {
-  std::string text = " Position " + std::to_string(index) + " of " + std::to_string(lastIndex) + "\n";
+std::string PositionHeader(int index, int lastIndex, std::string_view moveLabel) {
+  std::string header = " Position " + std::to_string(index) + " of " + std::to_string(lastIndex);
+  if (!moveLabel.empty()) header += ", after " + std::string(moveLabel);
+  // Board i is the position after half-move i, and White moves first.
+  header += index % 2 == 0 ? ", White to move" : ", Black to move";
+  return header;
+}
+
+std::string FormatTextBoard(const DecodedBoard& squares, std::string_view header) {
+  std::string text = std::string(header) + "\n";
   for (int rank = 8; rank >= 1; --rank) {
     text += static_cast<char>('0' + rank);
     for (int file = 1; file <= 8; ++file) {
@@ -54,10 +65,22 @@ void RunTextViewer(ViewerBoard& board, const Tracer& trace) {
       trace("close ok");
       return;
     }
-    if (command == "<<") board.GoFirst();
-    if (command == "<") board.StepBack();
-    if (command == ">") board.StepForward();
-    if (command == ">>") board.GoLast();
+    if (command == "<<") {
+      board.GoFirst();
+    } else if (command == "<") {
+      board.StepBack();
+    } else if (command == ">") {
+      board.StepForward();
+    } else if (command == ">>") {
+      board.GoLast();
+    } else {
+      // The board has not changed: say what the prompt takes instead of
+      // showing it again.
+      trace("unknown reply");
+      platform::ConsoleWrite(kTextViewerReplies);
+      platform::ConsoleWrite(kTextViewerPrompt);
+      continue;
+    }
     trace("index " + std::to_string(board.currentIndex()));
     ShowBoard(board);
   }

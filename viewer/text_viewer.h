@@ -1,6 +1,6 @@
 // The board in the terminal, for when there is no window to show it in:
 //
-//    Position 3 of 4
+//    Position 3 of 4, after 2.Nf3, Black to move
 //   8 r n b q k b n r
 //   ...
 //   1 R N B Q K B N R
@@ -8,11 +8,12 @@
 //
 // (white pieces in capitals, black in small letters, "." an empty square),
 // then a prompt. "<<", "<", ">" and ">>" step as the window's buttons do and
-// show the board again; an empty line closes; any other line shows the board
-// again.
+// show the board again; an empty line closes; any other line is answered with
+// the replies the prompt takes, and the prompt again.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "viewer/decoded_board.h"
 #include "viewer/tracer.h"
@@ -22,8 +23,17 @@ namespace zenthor::viewer {
 
 inline constexpr const char* kTextViewerPrompt = " <<, <, >, >> or Enter > ";
 
-// The lines above (without the prompt), each ended by "\n".
-std::string FormatTextBoard(const DecodedBoard& squares, int index, int lastIndex);
+inline constexpr const char* kTextViewerReplies =
+    " Type << for the first position, < for the one before, > for the next, >> for the last,\n"
+    " or just Enter to close the board\n";
+
+// The header line (without its line end): the position's number, the move
+// that led to it when it is known (moveLabel, "6...Nf6"; empty on the first
+// board or when not known) and the side to move.
+std::string PositionHeader(int index, int lastIndex, std::string_view moveLabel);
+
+// The header and the board as above (without the prompt), each line ended by "\n".
+std::string FormatTextBoard(const DecodedBoard& squares, std::string_view header);
 
 // Runs until an empty line or the end of input; both close the board.
 void RunTextViewer(ViewerBoard& board, const Tracer& trace);

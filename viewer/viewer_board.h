@@ -24,6 +24,8 @@ class ViewerBoard {
   int lastIndex() const { return lastIndex_; }
   const DecodedBoard& squares() const { return current_; }
   const ChangeList& changes() const { return changes_; }
+  // Board index (0 to lastIndex()) of the list, decoded.
+  DecodedBoard BoardAt(int index) const { return DecodeListBoard(list_, index); }
 
   // One board on (back); at the end of the list the position stays and
   // nothing changes.

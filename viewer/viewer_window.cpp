@@ -86,9 +86,22 @@ class ViewerWindow : public Fl_Window {
         MoveFocusByTab();
         return 1;
       }
-      // The buttons are not a dialog: arrows do not move between them, and
-      // Escape does not close the window.
-      if (key == FL_Left || key == FL_Right || key == FL_Up || key == FL_Down || key == FL_Escape) return 1;
+      // Escape closes as the window manager's close does, keeping the
+      // settings as they were.
+      if (key == FL_Escape) {
+        trace_("escape");
+        Close(CloseReason::kOther);
+        return 1;
+      }
+      // Left and Right step, Home and End jump, as the buttons do (and
+      // nothing where the button is disabled); the buttons are not a dialog,
+      // so no arrow moves the focus between them.
+      const ViewerButton button = ButtonOfKey(key);
+      if (button != ViewerButton::kNone) {
+        if (ButtonOf(button)->active()) Press(button);
+        return 1;
+      }
+      if (key == FL_Up || key == FL_Down) return 1;
     }
     return Fl_Window::handle(event);
   }
@@ -116,6 +129,16 @@ class ViewerWindow : public Fl_Window {
     auto* button = new Fl_Button(left, kButtonTop, kButtonWidth, kButtonHeight, ButtonLabel(which));
     button->callback(OnButton, this);
     buttons_[static_cast<std::size_t>(which)] = button;
+  }
+
+  static ViewerButton ButtonOfKey(int key) {
+    switch (key) {
+      case FL_Left: return ViewerButton::kBack;
+      case FL_Right: return ViewerButton::kForward;
+      case FL_Home: return ViewerButton::kFirst;
+      case FL_End: return ViewerButton::kLast;
+      default: return ViewerButton::kNone;
+    }
   }
 
   Fl_Button* ButtonOf(ViewerButton which) const { return buttons_[static_cast<std::size_t>(which)]; }

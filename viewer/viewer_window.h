@@ -18,7 +18,7 @@ inline constexpr int kClientHeight = 296;
 
 enum class CloseReason {
   kOk,     // "OK", Enter in the window, or a line typed on standard input
-  kOther,  // the window manager's close, or the end of standard input
+  kOther,  // Escape, the window manager's close, or the end of standard input
 };
 
 struct WindowOutcome {

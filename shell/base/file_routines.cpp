@@ -45,7 +45,7 @@ bool CanCreateFile(std::string_view name, bool& existed) {
 void DeleteFile(std::string_view name) { platform::EraseFile(FileNameOf(name)); }
 
 std::optional<std::string> ReadFileText(std::string_view name, std::size_t limit) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(FileNameOf(name).c_str(), "rb"), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(platform::ExpandHome(FileNameOf(name)).c_str(), "rb"), std::fclose);
   if (!file) return std::nullopt;
   // Read in blocks, so that a large limit costs nothing for a small file.
   std::string text;

@@ -239,6 +239,33 @@ start_demo && {
     fail "settings changed: $(cat "$ZENTHOR_INI")"
 }
 
+# --- Keys: Left/Right step, Home/End jump, Escape closes without saving -------
+start_demo && {
+  indexes() { grep -c "index [0-9]" "$trace"; }
+  key Left
+  wait_trace "index 10" 1 && pass "Left steps back" || fail "Left: $(last_line index)"
+  expect_last "draw" "draw squares e1 f1 g1 h1" "Left redraws the changed squares as < does"
+  key Home
+  wait_trace "index 0" 1 && pass "Home goes to the first board" || fail "Home: $(last_line index)"
+  expect_last "draw" "draw full" "Home redraws the whole board"
+  expect_last "buttons" "buttons <<=off <=off OK=on >=on >>=on focus OK" "Home updates the buttons"
+  before=$(indexes)
+  key Left
+  key Right
+  wait_trace "index 1\$" 1 && pass "Right steps forward" || fail "Right: $(last_line index)"
+  (($(indexes) == before + 1)) && pass "Left on the first board does nothing" || fail "Left on board 0 moved"
+  key End
+  wait_trace "index 11" 2 && pass "End goes to the last board" || fail "End: $(last_line index)"
+  expect_last "buttons" "buttons <<=on <=on OK=on >=off >>=off focus OK" "End updates the buttons"
+  cp "$ZENTHOR_INI" "$work/ini.before"
+  xdotool windowmove --sync "$window" 320 260 2>/dev/null
+  key Escape
+  wait_demo_end
+  expect_last "close" "close other left 320 top 260" "Escape closes the window"
+  cmp -s "$ZENTHOR_INI" "$work/ini.before" && pass "Escape keeps the settings" ||
+    fail "settings changed: $(cat "$ZENTHOR_INI")"
+}
+
 # --- One board; a line typed on standard input --------------------------------
 start_demo --last 0 && {
   expect_last "buttons" "buttons <<=off <=off OK=on >=off >>=off focus OK" "one board: navigation disabled"

@@ -159,6 +159,7 @@ TEST_F(ReplayFixture, CountAndBoardsAtTheEndOfTheGame) {
   const HalfMoveCount bad = CountHalfMoves(game, MakeEntry("1.e4 e5 2.Ke3"));
   EXPECT_FALSE(bad.ok);
   EXPECT_EQ(bad.message, "Bad move: (2.Ke3)");
+  EXPECT_EQ(bad.count, 2);  // the moves played before it
 }
 
 TEST_F(ReplayFixture, ModelHoldsFourHundredHalfMoves) {

@@ -37,7 +37,7 @@ void BoardListBuilder::Move(std::string_view fromTo) {
       if ((PackedSquareCode(board_, rank, file) >> 1) == 7) SetPackedSquareCode(board_, rank, file, 0);
     }
   }
-  const std::uint8_t code = PackedSquareCode(board_, RankOf(from), FileOf(from));
+  std::uint8_t code = PackedSquareCode(board_, RankOf(from), FileOf(from));
   const int kind = code >> 1;
   const int fileStep = FileOf(to) - FileOf(from);
   const int rankStep = RankOf(to) - RankOf(from);
@@ -53,6 +53,10 @@ void BoardListBuilder::Move(std::string_view fromTo) {
     const std::uint8_t rook = PackedSquareCode(board_, RankOf(from), rookFrom);
     SetPackedSquareCode(board_, RankOf(from), rookFrom, 0);
     SetPackedSquareCode(board_, RankOf(from), rookTo, rook);
+  }
+  if (fromTo.size() == 5) {
+    const std::string_view kinds = "pnbrqk";
+    code = static_cast<std::uint8_t>((kinds.find(fromTo[4]) + 1) * 2 + (code & 1));
   }
   SetPackedSquareCode(board_, RankOf(from), FileOf(from), 0);
   SetPackedSquareCode(board_, RankOf(to), FileOf(to), code);

@@ -16,7 +16,8 @@ inline constexpr std::uint8_t kWhitePawn = 2, kBlackPawn = 3, kWhiteKnight = 4, 
 PackedBoard StartingPosition();
 
 // Plays moves given as from-to squares ("e2e4"); castling is the king's move
-// ("e1g1") and an en-passant capture the pawn's ("e5d6").
+// ("e1g1"), an en-passant capture the pawn's ("e5d6"), and a promotion names
+// the new piece after the squares ("b7a8q").
 class BoardListBuilder {
  public:
   BoardListBuilder();

@@ -30,9 +30,10 @@ check() {
 expected=$(mktemp)
 trap 'rm -f "$expected"' EXIT
 
-# Last board, then "<" (castling taken back), an unknown line (shown again),
-# ">>" and an empty line, which closes.
-board11=' Position 11 of 11
+# Last board, then "<" (castling taken back), an unknown line (answered with
+# the replies the prompt takes, the board not shown again), ">>" and an empty
+# line, which closes.
+board11=' Position 11 of 11, after 6.O-O, Black to move
 8 r n b q . r k .
 7 p p p . b p p p
 6 . . . p . n . .
@@ -42,7 +43,7 @@ board11=' Position 11 of 11
 2 P P P P . P P P
 1 R N B Q . R K .
   a b c d e f g h'
-board10=' Position 10 of 11
+board10=' Position 10 of 11, after 5...O-O, White to move
 8 r n b q . r k .
 7 p p p . b p p p
 6 . . . p . n . .
@@ -52,7 +53,7 @@ board10=' Position 10 of 11
 2 P P P P . P P P
 1 R N B Q K . . R
   a b c d e f g h'
-board0=' Position 0 of 11
+board0=' Position 0 of 11, White to move
 8 r n b q k b n r
 7 p p p p p p p p
 6 . . . . . . . .
@@ -62,7 +63,7 @@ board0=' Position 0 of 11
 2 P P P P P P P P
 1 R N B Q K B N R
   a b c d e f g h'
-board1=' Position 1 of 11
+board1=' Position 1 of 11, after 1.e4, Black to move
 8 r n b q k b n r
 7 p p p p p p p p
 6 . . . . . . . .
@@ -73,9 +74,11 @@ board1=' Position 1 of 11
 1 R N B Q K B N R
   a b c d e f g h'
 prompt=' <<, <, >, >> or Enter > '
+replies=' Type << for the first position, < for the one before, > for the next, >> for the last,
+ or just Enter to close the board'
 
 input=$'<\nwhat\n >> \n\n'
-printf '%s\n%s%s\n%s%s\n%s%s\n%sPASSBOARDS returned 1' "$board11" "$prompt" "$board10" "$prompt" "$board10" \
+printf '%s\n%s%s\n%s%s\n%s%s\n%sPASSBOARDS returned 1' "$board11" "$prompt" "$board10" "$prompt" "$replies" \
   "$prompt" "$board11" "$prompt" >"$expected"
 check "text: steps, an unknown line, Enter" "$expected" env ZENTHOR_VIEWER=text "$demo"
 
