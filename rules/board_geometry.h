@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "rules/chess_types.h"
@@ -41,6 +42,9 @@ struct BoardGeometry {
   // The direction leading from one square to another on the same rank, file
   // or diagonal; -1 when they share none (or are the same square).
   std::array<std::array<std::int8_t, 64>, 64> direction{};
+  // The squares from a square to the board's edge in each direction, one bit
+  // a square (bit i for square index i).
+  std::array<std::array<std::uint64_t, 8>, 64> ray{};
 };
 
 constexpr BoardGeometry MakeBoardGeometry() {
@@ -66,6 +70,7 @@ constexpr BoardGeometry MakeBoardGeometry() {
     for (int d = 0; d < 8; ++d) {
       for (int k = 1; k <= g.rayLength[index][d]; ++k) {
         g.direction[index][index + k * kDirectionDelta[d]] = static_cast<std::int8_t>(d);
+        g.ray[index][d] |= std::uint64_t{1} << (index + k * kDirectionDelta[d]);
       }
     }
   }
@@ -73,5 +78,14 @@ constexpr BoardGeometry MakeBoardGeometry() {
 }
 
 inline constexpr BoardGeometry kGeometry = MakeBoardGeometry();
+
+// The first square in direction d from square whose bit is set in occupied
+// (the nearest piece on that ray), or -1 when the ray is empty. The squares of
+// a ray in directions of positive index change come in rising bit order.
+inline int NearestOnRay(std::uint64_t occupied, int square, int d) {
+  const std::uint64_t pieces = kGeometry.ray[square][d] & occupied;
+  if (pieces == 0) return -1;
+  return kDirectionDelta[d] > 0 ? std::countr_zero(pieces) : 63 - std::countl_zero(pieces);
+}
 
 }  // namespace zenthor

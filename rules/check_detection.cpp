@@ -33,11 +33,16 @@ bool ChessGame::FindKing(Colour side, int& index) {
 }
 
 bool ChessGame::IsKingAttacked(Colour side, bool collect) {
-  attackers_.count = 0;
-  bool found = false;
-  const Colour enemy = Opponent(side);
   int king = 0;
   if (!FindKing(side, king)) Fault("9---Logic Error", 999, 5019);
+  return IsSquareAttacked(king, Opponent(side), collect);
+}
+
+// The attack test of IsKingAttacked on the square king, whose king may stand
+// there only for the test (an escape square of the mate test).
+bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
+  attackers_.count = 0;
+  bool found = false;
 
   auto note = [&](int index) {
     found = true;
@@ -51,15 +56,11 @@ bool ChessGame::IsKingAttacked(Colour side, bool collect) {
   const auto& rays = kGeometry.rayLength[king];
   for (int d = 0; d < 8; ++d) {
     if (d == kFirstOrthogonal && found && !collect) return true;
+    const int index = NearestOnRay(occupied_, king, d);
+    if (index < 0) continue;
     const std::uint8_t slider = d < kFirstOrthogonal ? kBishop : kRook;
-    int index = king;
-    for (int k = rays[d]; k > 0; --k) {
-      index += kDirectionDelta[d];
-      const Square& square = board_[index];
-      if (square.piece == kNoPiece) continue;
-      if (square.colour == enemy && (square.piece == kQueen || square.piece == slider)) note(index);
-      break;
-    }
+    const Square& square = board_[index];
+    if (square.colour == enemy && (square.piece == kQueen || square.piece == slider)) note(index);
   }
   if (found && !collect) return true;
 
@@ -98,15 +99,11 @@ bool ChessGame::IsKingAttacked(Colour side, bool collect) {
 bool ChessGame::LineAttack(int king, int through, Colour attacker) const {
   const int d = kGeometry.direction[king][through];
   if (d < 0) return false;
-  int index = king;
-  for (int k = kGeometry.rayLength[king][d]; k > 0; --k) {
-    index += kDirectionDelta[d];
-    const Square& square = board_[index];
-    if (square.piece == kNoPiece) continue;
-    const std::uint8_t slider = d < kFirstOrthogonal ? kBishop : kRook;
-    return square.colour == attacker && (square.piece == kQueen || square.piece == slider);
-  }
-  return false;
+  const int index = NearestOnRay(occupied_, king, d);
+  if (index < 0) return false;
+  const Square& square = board_[index];
+  const std::uint8_t slider = d < kFirstOrthogonal ? kBishop : kRook;
+  return square.colour == attacker && (square.piece == kQueen || square.piece == slider);
 }
 
 // The same answer as IsKingAttacked for the mover's king after a move that
@@ -192,34 +189,32 @@ bool ChessGame::ReachesByPawnAdvance(Colour side, int rank, int file) const {
 }
 
 bool ChessGame::IsMated(Colour side) {
-  int kingRank = 0;
-  int kingFile = 0;
-  for (int rank = 1; rank <= 8; ++rank) {
-    for (int file = 1; file <= 8; ++file) {
-      if (At(rank, file).piece == kKing && At(rank, file).colour == side) {
-        kingRank = rank;
-        kingFile = file;
-      }
-    }
-  }
-  if (kingRank == 0) Fault("9---Logic Error", 999, 5040);
+  int king = 0;
+  if (!FindKing(side, king)) Fault("9---Logic Error", 999, 5040);
+  const int kingRank = king / 8 + 1;
+  const int kingFile = king % 8 + 1;
+  const Colour enemy = Opponent(side);
 
+  // The king tried on each escape square; the board and the king cache are
+  // as before once it is back.
   for (const auto& step : kKingSteps) {
     const int rank = kingRank + step.rank;
     const int file = kingFile + step.file;
     if (!OnBoard(rank, file) || At(rank, file).colour == side) continue;
-    const Square kingSquare = At(kingRank, kingFile);
-    const Square landing = At(rank, file);
-    At(rank, file) = kingSquare;
-    At(kingRank, kingFile).piece = kNoPiece;
-    At(kingRank, kingFile).colour = kNoColour;
-    const bool attacked = IsKingAttacked(side, false);
-    At(rank, file) = landing;
-    At(kingRank, kingFile) = kingSquare;
+    const int escape = SquareIndex(rank, file);
+    const Square kingSquare = board_[king];
+    const Square landing = board_[escape];
+    const std::uint64_t savedOccupied = occupied_;
+    Put(escape, kingSquare);
+    Put(king, {kNoPiece, kNoColour, kingSquare.epMarker});
+    const bool attacked = IsSquareAttacked(escape, enemy, false);
+    board_[escape] = landing;
+    board_[king] = kingSquare;
+    occupied_ = savedOccupied;
     if (!attacked) return false;
   }
 
-  IsKingAttacked(side, true);
+  IsSquareAttacked(king, enemy, true);
   if (attackers_.count < 1 || attackers_.count > kMaxAttackers) Fault("9---Logic Error", 999, 5050);
   if (attackers_.count > 1) return true;
 

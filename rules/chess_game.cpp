@@ -23,8 +23,8 @@ void ChessGame::ResetGame() {
   halfMovesPlayed_ = 0;
   current_.code = kMoveOk;
   current_.failed = 0;
-  kingCache_[0] = {};
-  kingCache_[1] = {};
+  kingCache_[0] = {5, 1};
+  kingCache_[1] = {5, 8};
   castling_[0] = {};
   castling_[1] = {};
   board_.fill(Square{});
@@ -37,6 +37,12 @@ void ChessGame::ResetGame() {
     At(1, file) = {kBackRank[file - 1], kWhite, 0};
     At(8, file) = {kBackRank[file - 1], kBlack, 0};
   }
+  RecountOccupied();
+}
+
+void ChessGame::RecountOccupied() {
+  occupied_ = 0;
+  for (int index = 0; index < 64; ++index) SetOccupied(index, board_[index].piece);
 }
 
 void ChessGame::ExportBoard(Board& target, bool stripMarkers) const {
@@ -49,6 +55,7 @@ void ChessGame::ExportBoard(Board& target, bool stripMarkers) const {
 
 void ChessGame::SetBoard(const Board& board) {
   board_ = board;
+  RecountOccupied();
   markerIndex_ = kMarkerUnknown;
   positionChecked_ = false;
   kingCache_[0] = {};

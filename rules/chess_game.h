@@ -126,6 +126,16 @@ class ChessGame {
   };
 
   Square& At(int rank, int file) { return board_[SquareIndex(rank, file)]; }
+  // Writes one square of the board and keeps occupied_ in step.
+  void Put(int index, Square value) {
+    board_[index] = value;
+    SetOccupied(index, value.piece);
+  }
+  void SetOccupied(int index, std::uint8_t piece) {
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    occupied_ = piece != kNoPiece ? occupied_ | bit : occupied_ & ~bit;
+  }
+  void RecountOccupied();
   const Square& At(int rank, int file) const { return board_[SquareIndex(rank, file)]; }
   [[noreturn]] void Fault(std::string_view message, std::int32_t number, std::int32_t reference) const;
 
@@ -140,12 +150,14 @@ class ChessGame {
   void SetFailure(std::uint8_t code);
   SearchResult KnightSearch();
   SearchResult LineSearch(PieceKind kind);
+  bool KindBehindPieces(PieceKind kind, int first, int last) const;
   SearchResult KingSearch() const;
   SearchResult SelectCandidate(const SquareRef* found, int count, bool seen, bool lineSearch);
   void CastlingRule();
 
   // Check and mate helpers.
   bool FindKing(Colour side, int& index);
+  bool IsSquareAttacked(int king, Colour enemy, bool collect);
   bool LineAttack(int king, int through, Colour attacker) const;
   bool MoveLeavesKingAttacked(const int* vacated, int vacatedCount);
   bool MoveGivesCheck(const int* changed, int changedCount);
@@ -165,6 +177,10 @@ class ChessGame {
   AttackerList attackers_;
   CandidateList candidates_;
   Board board_{};
+  // One bit a square (bit i for board_[i]) set where a piece stands, so that
+  // a ray finds its nearest piece at once (NearestOnRay). Every write to
+  // board_ goes through Put or is followed by RecountOccupied.
+  std::uint64_t occupied_ = 0;
   CastlingFlags castling_[2];
   MoveRecord current_;
   SquareRef kingCache_[2];

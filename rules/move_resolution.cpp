@@ -162,34 +162,35 @@ ChessGame::SearchResult ChessGame::KnightSearch() {
   return SelectCandidate(found, count, false, false);
 }
 
-// Walks outward from the destination. The first piece of the wanted kind on a
-// walk is a candidate unless another piece stands before it.
+// Looks outward from the destination: the nearest piece on a line is a
+// candidate when it is of the wanted kind and side.
 ChessGame::SearchResult ChessGame::LineSearch(PieceKind kind) {
   SquareRef found[kMaxCandidates];
   int count = 0;
-  bool seen = false;
   const int target = SquareIndex(current_.toRank, current_.toFile);
   const int first = kind == kRook ? kFirstOrthogonal : kFirstDiagonal;
   const int last = kind == kBishop ? kFirstOrthogonal : 8;
   for (int d = first; d < last; ++d) {
-    bool blocked = false;
+    const int index = NearestOnRay(occupied_, target, d);
+    if (index < 0) continue;
+    const Square& square = board_[index];
+    if (square.piece == kind && square.colour == current_.side) found[count++] = {I16(index % 8 + 1), I16(index / 8 + 1)};
+  }
+  return SelectCandidate(found, count, count == 0 && KindBehindPieces(kind, first, last), true);
+}
+
+// True when a piece of the wanted kind and side stands on a line from the
+// destination behind another piece (the move is blocked, not impossible).
+bool ChessGame::KindBehindPieces(PieceKind kind, int first, int last) const {
+  const int target = SquareIndex(current_.toRank, current_.toFile);
+  for (int d = first; d < last; ++d) {
     int index = target;
     for (int k = kGeometry.rayLength[target][d]; k > 0; --k) {
       index += kDirectionDelta[d];
-      const Square& square = board_[index];
-      if (square.piece == kNoPiece) continue;
-      if (square.piece == kind && square.colour == current_.side) {
-        seen = true;
-        if (!blocked) {
-          found[count++] = {I16(index % 8 + 1), I16(index / 8 + 1)};
-          break;
-        }
-      } else {
-        blocked = true;
-      }
+      if (board_[index].piece == kind && board_[index].colour == current_.side) return true;
     }
   }
-  return SelectCandidate(found, count, seen, true);
+  return false;
 }
 
 // The selection rule shared by the knight and line searches.
@@ -291,17 +292,19 @@ void ChessGame::CastlingRule() {
     return;
   }
   const Board saved = board_;
+  const std::uint64_t savedOccupied = occupied_;
   const Square king = At(home, 5);
-  At(home, 5) = Square{};
+  Put(SquareIndex(home, 5), Square{});
   const int passFile = kingSide ? 6 : 4;
-  At(home, passFile) = king;
+  Put(SquareIndex(home, passFile), king);
   bool attacked = IsKingAttacked(side);
   if (!attacked) {
-    At(home, passFile) = Square{};
-    At(home, move.toFile) = king;
+    Put(SquareIndex(home, passFile), Square{});
+    Put(SquareIndex(home, move.toFile), king);
     attacked = IsKingAttacked(side);
   }
   board_ = saved;
+  occupied_ = savedOccupied;
   if (attacked) SetFailure(kCastlingThroughCheck);
 }
 
@@ -328,8 +331,10 @@ void ChessGame::ExecuteMove() {
     square.piece = value.piece;
     square.colour = value.colour;
     square.epMarker = value.epMarker;
+    SetOccupied(index, value.piece);
   };
   const int savedMarker = markerIndex_;
+  const std::uint64_t savedOccupied = occupied_;
 
   const int to = SquareIndex(move.toRank, move.toFile);
   const int from = SquareIndex(move.fromRank, move.fromFile);
@@ -379,9 +384,18 @@ void ChessGame::ExecuteMove() {
 
   const Colour enemy = Opponent(side);
   const bool kingMoved = move.piece == kKing || move.piece == kCastling;
-  const bool ownAttacked = (positionChecked_ && !inCheck_ && !kingMoved)
-                               ? MoveLeavesKingAttacked(changed + firstVacated, changedCount - firstVacated)
-                               : IsKingAttacked(side);
+  // From a position reached by play the mover has one king: after a king
+  // move it stands on the destination.
+  bool ownAttacked = false;
+  if (!positionChecked_) {
+    ownAttacked = IsKingAttacked(side);
+  } else if (kingMoved) {
+    ownAttacked = IsSquareAttacked(to, enemy, false);
+  } else if (inCheck_) {
+    ownAttacked = IsKingAttacked(side);
+  } else {
+    ownAttacked = MoveLeavesKingAttacked(changed + firstVacated, changedCount - firstVacated);
+  }
   std::uint8_t code = kMoveOk;
   bool checks = false;
   if (ownAttacked) {
@@ -408,6 +422,7 @@ void ChessGame::ExecuteMove() {
       square.epMarker = oldMarker[changeCount];
     }
     markerIndex_ = savedMarker;
+    occupied_ = savedOccupied;
     return;
   }
 
