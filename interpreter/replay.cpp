@@ -185,6 +185,7 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
         cleanUp();
         return false;
       }
+      if (request.afterEachMove) request.afterEachMove(game);
     }
     p = *end == '\0' ? end : end + 1;
   } while (count < limit && *p != '\0');
