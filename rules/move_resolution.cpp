@@ -228,7 +228,8 @@ ChessGame::SearchResult ChessGame::KingSearch() const {
   SearchResult result;
   const std::uint64_t kings = kGeometry.neighbours[SquareIndex(current_.toRank, current_.toFile)] &
                               bits_.Of(static_cast<Colour>(current_.side), kKing);
-  if (std::has_single_bit(kings)) {
+  const bool several = (kings & (kings - 1)) != 0;
+  if (kings != 0 && !several) {
     const int index = std::countr_zero(kings);
     result.file = I16(index % 8 + 1);
     result.rank = I16(index / 8 + 1);
@@ -236,7 +237,7 @@ ChessGame::SearchResult ChessGame::KingSearch() const {
   // Of several kings (a position put on the board directly) the last in the
   // order of the steps.
   for (const auto& step : kKingSteps) {
-    if (std::popcount(kings) < 2) break;
+    if (!several) break;
     const int rank = current_.toRank + step.rank;
     const int file = current_.toFile + step.file;
     if (!OnBoard(rank, file)) continue;
