@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "rules/chess_types.h"
@@ -38,9 +39,16 @@ struct BoardGeometry {
   // The squares a knight jumps to from a square, in the rules' order.
   std::array<std::array<std::int8_t, 8>, 64> knightTargets{};
   std::array<std::uint8_t, 64> knightCount{};
+  // The same squares as one bitmask (bit i for square index i), and the
+  // squares next to a square.
+  std::array<std::uint64_t, 64> knightJumps{};
+  std::array<std::uint64_t, 64> neighbours{};
   // The direction leading from one square to another on the same rank, file
   // or diagonal; -1 when they share none (or are the same square).
   std::array<std::array<std::int8_t, 64>, 64> direction{};
+  // The squares from a square to the board's edge in each direction, one bit
+  // a square (bit i for square index i).
+  std::array<std::array<std::uint64_t, 8>, 64> ray{};
 };
 
 constexpr BoardGeometry MakeBoardGeometry() {
@@ -59,13 +67,21 @@ constexpr BoardGeometry MakeBoardGeometry() {
     for (int k = 0; k < 8; ++k) {
       const int r = rank + kKnightSteps[k].rank;
       const int f = file + kKnightSteps[k].file;
-      if (OnBoard(r, f)) g.knightTargets[index][count++] = static_cast<std::int8_t>(SquareIndex(r, f));
+      if (!OnBoard(r, f)) continue;
+      g.knightTargets[index][count++] = static_cast<std::int8_t>(SquareIndex(r, f));
+      g.knightJumps[index] |= std::uint64_t{1} << SquareIndex(r, f);
+    }
+    for (const auto& step : kKingSteps) {
+      if (OnBoard(rank + step.rank, file + step.file)) {
+        g.neighbours[index] |= std::uint64_t{1} << SquareIndex(rank + step.rank, file + step.file);
+      }
     }
     g.knightCount[index] = static_cast<std::uint8_t>(count);
     for (int other = 0; other < 64; ++other) g.direction[index][other] = -1;
     for (int d = 0; d < 8; ++d) {
       for (int k = 1; k <= g.rayLength[index][d]; ++k) {
         g.direction[index][index + k * kDirectionDelta[d]] = static_cast<std::int8_t>(d);
+        g.ray[index][d] |= std::uint64_t{1} << (index + k * kDirectionDelta[d]);
       }
     }
   }
@@ -73,5 +89,14 @@ constexpr BoardGeometry MakeBoardGeometry() {
 }
 
 inline constexpr BoardGeometry kGeometry = MakeBoardGeometry();
+
+// The first square in direction d from square whose bit is set in occupied
+// (the nearest piece on that ray), or -1 when the ray is empty. The squares of
+// a ray in directions of positive index change come in rising bit order.
+inline int NearestOnRay(std::uint64_t occupied, int square, int d) {
+  const std::uint64_t pieces = kGeometry.ray[square][d] & occupied;
+  if (pieces == 0) return -1;
+  return kDirectionDelta[d] > 0 ? std::countr_zero(pieces) : 63 - std::countl_zero(pieces);
+}
 
 }  // namespace zenthor

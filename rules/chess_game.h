@@ -21,6 +21,7 @@
 #include <span>
 #include <string_view>
 
+#include "rules/board_bits.h"
 #include "rules/chess_types.h"
 #include "rules/move_text.h"
 #include "shell/base/error_reporting.h"
@@ -126,6 +127,15 @@ class ChessGame {
   };
 
   Square& At(int rank, int file) { return board_[SquareIndex(rank, file)]; }
+  // Writes one square of the board and keeps bits_ in step.
+  void Put(int index, Square value) {
+    Square& square = board_[index];
+    bits_.Change(index, square, value);
+    // Field by field: copying whole three-byte squares stalls the processor.
+    square.piece = value.piece;
+    square.colour = value.colour;
+    square.epMarker = value.epMarker;
+  }
   const Square& At(int rank, int file) const { return board_[SquareIndex(rank, file)]; }
   [[noreturn]] void Fault(std::string_view message, std::int32_t number, std::int32_t reference) const;
 
@@ -145,7 +155,8 @@ class ChessGame {
   void CastlingRule();
 
   // Check and mate helpers.
-  bool FindKing(Colour side, int& index);
+  bool FindKing(Colour side, int& index) const;
+  bool IsSquareAttacked(int king, Colour enemy, bool collect);
   bool LineAttack(int king, int through, Colour attacker) const;
   bool MoveLeavesKingAttacked(const int* vacated, int vacatedCount);
   bool MoveGivesCheck(const int* changed, int changedCount);
@@ -165,9 +176,11 @@ class ChessGame {
   AttackerList attackers_;
   CandidateList candidates_;
   Board board_{};
+  // Where the pieces stand, as bitmasks: every write to board_ goes through
+  // Put, or is followed by a recount or the restoring of a saved copy.
+  BoardBits bits_;
   CastlingFlags castling_[2];
   MoveRecord current_;
-  SquareRef kingCache_[2];
   // The square carrying the en-passant marker: -1 none, kMarkerUnknown after
   // SetBoard (the board is then searched for markers).
   static constexpr int kMarkerUnknown = -2;

@@ -149,45 +149,34 @@ void ChessGame::PawnCapture() {
   if (!lastRank && move.promotion != kNoPiece) SetFailure(kPromotionNeedless);
 }
 
+// Several knights are listed in the order of the jumps.
 ChessGame::SearchResult ChessGame::KnightSearch() {
   SquareRef found[kMaxCandidates];
   int count = 0;
-  for (const auto& step : kKnightSteps) {
-    const int rank = current_.toRank + step.rank;
-    const int file = current_.toFile + step.file;
-    if (!OnBoard(rank, file)) continue;
-    const Square& square = At(rank, file);
-    if (square.piece == kKnight && square.colour == current_.side) found[count++] = {I16(file), I16(rank)};
+  const int target = SquareIndex(current_.toRank, current_.toFile);
+  const std::uint64_t knights = kGeometry.knightJumps[target] & bits_.Of(static_cast<Colour>(current_.side), kKnight);
+  const auto& jumps = kGeometry.knightTargets[target];
+  for (int k = 0; k < kGeometry.knightCount[target] && knights != 0; ++k) {
+    if ((knights >> jumps[k] & 1) != 0) found[count++] = {I16(jumps[k] % 8 + 1), I16(jumps[k] / 8 + 1)};
   }
   return SelectCandidate(found, count, false, false);
 }
 
-// Walks outward from the destination. The first piece of the wanted kind on a
-// walk is a candidate unless another piece stands before it.
+// Looks outward from the destination: the nearest piece on a line is a
+// candidate when it is of the wanted kind and side.
 ChessGame::SearchResult ChessGame::LineSearch(PieceKind kind) {
   SquareRef found[kMaxCandidates];
   int count = 0;
-  bool seen = false;
   const int target = SquareIndex(current_.toRank, current_.toFile);
   const int first = kind == kRook ? kFirstOrthogonal : kFirstDiagonal;
   const int last = kind == kBishop ? kFirstOrthogonal : 8;
+  const std::uint64_t mine = bits_.Of(static_cast<Colour>(current_.side), kind);
+  bool seen = false;  // a piece of the kind on one of the lines, blocked or not
   for (int d = first; d < last; ++d) {
-    bool blocked = false;
-    int index = target;
-    for (int k = kGeometry.rayLength[target][d]; k > 0; --k) {
-      index += kDirectionDelta[d];
-      const Square& square = board_[index];
-      if (square.piece == kNoPiece) continue;
-      if (square.piece == kind && square.colour == current_.side) {
-        seen = true;
-        if (!blocked) {
-          found[count++] = {I16(index % 8 + 1), I16(index / 8 + 1)};
-          break;
-        }
-      } else {
-        blocked = true;
-      }
-    }
+    if ((kGeometry.ray[target][d] & mine) == 0) continue;
+    seen = true;
+    const int index = NearestOnRay(bits_.occupied, target, d);
+    if ((mine >> index & 1) != 0) found[count++] = {I16(index % 8 + 1), I16(index / 8 + 1)};
   }
   return SelectCandidate(found, count, seen, true);
 }
@@ -236,7 +225,10 @@ ChessGame::SearchResult ChessGame::SelectCandidate(const SquareRef* found, int c
 
 ChessGame::SearchResult ChessGame::KingSearch() const {
   SearchResult result;
+  const std::uint64_t kings = kGeometry.neighbours[SquareIndex(current_.toRank, current_.toFile)] &
+                              bits_.Of(static_cast<Colour>(current_.side), kKing);
   for (const auto& step : kKingSteps) {
+    if (kings == 0) break;
     const int rank = current_.toRank + step.rank;
     const int file = current_.toFile + step.file;
     if (!OnBoard(rank, file)) continue;
@@ -291,17 +283,19 @@ void ChessGame::CastlingRule() {
     return;
   }
   const Board saved = board_;
+  const BoardBits savedBits = bits_;
   const Square king = At(home, 5);
-  At(home, 5) = Square{};
+  Put(SquareIndex(home, 5), Square{});
   const int passFile = kingSide ? 6 : 4;
-  At(home, passFile) = king;
+  Put(SquareIndex(home, passFile), king);
   bool attacked = IsKingAttacked(side);
   if (!attacked) {
-    At(home, passFile) = Square{};
-    At(home, move.toFile) = king;
+    Put(SquareIndex(home, passFile), Square{});
+    Put(SquareIndex(home, move.toFile), king);
     attacked = IsKingAttacked(side);
   }
   board_ = saved;
+  bits_ = savedBits;
   if (attacked) SetFailure(kCastlingThroughCheck);
 }
 
@@ -325,9 +319,7 @@ void ChessGame::ExecuteMove() {
     oldColour[changeCount] = square.colour;
     oldMarker[changeCount] = square.epMarker;
     ++changeCount;
-    square.piece = value.piece;
-    square.colour = value.colour;
-    square.epMarker = value.epMarker;
+    Put(index, value);
   };
   const int savedMarker = markerIndex_;
 
@@ -379,9 +371,18 @@ void ChessGame::ExecuteMove() {
 
   const Colour enemy = Opponent(side);
   const bool kingMoved = move.piece == kKing || move.piece == kCastling;
-  const bool ownAttacked = (positionChecked_ && !inCheck_ && !kingMoved)
-                               ? MoveLeavesKingAttacked(changed + firstVacated, changedCount - firstVacated)
-                               : IsKingAttacked(side);
+  // From a position reached by play the mover has one king: after a king
+  // move it stands on the destination.
+  bool ownAttacked = false;
+  if (!positionChecked_) {
+    ownAttacked = IsKingAttacked(side);
+  } else if (kingMoved) {
+    ownAttacked = IsSquareAttacked(to, enemy, false);
+  } else if (inCheck_) {
+    ownAttacked = IsKingAttacked(side);
+  } else {
+    ownAttacked = MoveLeavesKingAttacked(changed + firstVacated, changedCount - firstVacated);
+  }
   std::uint8_t code = kMoveOk;
   bool checks = false;
   if (ownAttacked) {
@@ -402,10 +403,7 @@ void ChessGame::ExecuteMove() {
     SetFailure(code);
     while (changeCount > 0) {
       --changeCount;
-      Square& square = board_[changedIndex[changeCount]];
-      square.piece = oldPiece[changeCount];
-      square.colour = oldColour[changeCount];
-      square.epMarker = oldMarker[changeCount];
+      Put(changedIndex[changeCount], {oldPiece[changeCount], oldColour[changeCount], oldMarker[changeCount]});
     }
     markerIndex_ = savedMarker;
     return;
@@ -413,7 +411,6 @@ void ChessGame::ExecuteMove() {
 
   ++halfMovesPlayed_;
   inCheck_ = checks;
-  if (kingMoved) kingCache_[side == kWhite ? 0 : 1] = {move.toFile, move.toRank};
   CastlingFlags& flags = castling_[side == kWhite ? 0 : 1];
   const int home = side == kWhite ? 1 : 8;
   if (move.piece == kCastling) {
