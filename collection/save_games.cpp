@@ -65,7 +65,7 @@ int WriteSelection(platform::TextFileWriter& file, const GameIndex& games, const
   }
   for (int level = selection.HighestLevel(); level >= 1; --level) {
     for (int n = 1; n <= count; ++n) {
-      std::uint8_t mark = 0;
+      std::uint16_t mark = 0;
       if (selection.GetGameLevel(n, mark) && mark == level) write(n);
     }
   }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "rules/chess_game.h"
@@ -27,6 +28,9 @@ struct ReplayRequest {
   // including the end mark; the cleaned text stays there for the caller.
   char* buffer = nullptr;
   std::size_t bufferSize = 0;
+  // Optional: called after every half-move played, with the model at that
+  // position (a search that looks at every position of one replay).
+  std::function<void(const ChessGame&)> afterEachMove;
 
   // Results.
   std::int16_t playedCount = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "interpreter/replay.h"
@@ -59,6 +60,21 @@ ReplayPosition BoardAfter(ChessGame& game, const GameEntry& entry, int n, char* 
   } else {
     result.message = request.message;
   }
+  return result;
+}
+
+ReplayPosition TraceHalfMoves(ChessGame& game, const GameEntry& entry, int n, char* buffer,
+                              std::function<void(const ChessGame&)> afterEachMove) {
+  ReplayRequest request = RequestFor(entry, "CarAnn", n);
+  if (buffer != nullptr) {
+    request.buffer = buffer;
+    request.bufferSize = MaxGameText;
+  }
+  request.afterEachMove = std::move(afterEachMove);
+  ReplayPosition result;
+  result.ok = RunReplay(game, request, MoveTextStart(entry));
+  result.count = request.playedCount;
+  if (!result.ok) result.message = request.message;
   return result;
 }
 

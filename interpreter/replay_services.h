@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,13 @@ HalfMoveCount CountHalfMoves(ChessGame& game, const GameEntry& entry);
 // The position after n half-moves, or after the last move of a shorter game.
 // buffer, when given, is a work area of MaxGameText + 1 characters.
 ReplayPosition BoardAfter(ChessGame& game, const GameEntry& entry, int n, char* buffer = nullptr);
+
+// Replays as BoardAfter does (without the final board) and calls
+// afterEachMove after every half-move played: one replay shows every
+// position up to n. ok and message as BoardAfter's, count the half-moves
+// played (before the failing one when not ok).
+ReplayPosition TraceHalfMoves(ChessGame& game, const GameEntry& entry, int n, char* buffer,
+                              std::function<void(const ChessGame&)> afterEachMove);
 
 // The position after exactly n half-moves; "game end passed" when the game
 // (or the model's MaxHalfMoves) ends before.

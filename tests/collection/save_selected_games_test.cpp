@@ -65,6 +65,22 @@ TEST(SaveSelectedGamesTest, ByLevelTheHighestLevelComesFirst) {
   EXPECT_FALSE(std::filesystem::exists("toss2.txt"));
 }
 
+// Levels are half-move numbers up to 400: one at 256 or beyond is neither
+// lost nor ordered as a smaller level.
+TEST(SaveSelectedGamesTest, ByLevelKeepsLevelsBeyond255) {
+  TempFolder folder;
+  const GameIndex games = NumberedGames(5);
+  SelectionSet set(1, 5);
+  set.SetGameLevel(1, 255);
+  set.SetGameLevel(2, 256);
+  set.SetGameLevel(3, 400);
+  set.SetGameLevel(4, 12);
+  EXPECT_EQ(set.HighestLevel(), 400);
+  EXPECT_EQ(Save(games, set, SaveOrder::kByLevel, "\nn\n"),
+            NamePrompt("toss.txt") + "\n 4 games written to toss.txt" + kComplementQuestion);
+  EXPECT_EQ(TempFolder::Read("toss.txt"), Saved(3) + Saved(2) + Saved(1) + Saved(4));
+}
+
 TEST(SaveSelectedGamesTest, ExistingFiles) {
   const std::string existsQuestion =
       "\n The file toss.txt already exists\n\n Enter option...\n\n   a - append (default)\n"

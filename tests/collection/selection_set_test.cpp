@@ -20,7 +20,7 @@ TEST(SelectionSetTest, FoundGamesAreMarkedWith255) {
   set.MarkGame(12);
   for (std::int32_t n = 1; n <= 12; ++n) EXPECT_EQ(set.IsGameMarked(n), n == 3 || n == 7 || n == 12) << n;
   EXPECT_EQ(set.HighestLevel(), 255);
-  std::uint8_t level = 0;
+  std::uint16_t level = 0;
   EXPECT_TRUE(set.GetGameLevel(7, level));
   EXPECT_EQ(level, 255);
 }
@@ -30,7 +30,7 @@ TEST(SelectionSetTest, LevelsAndUnselecting) {
   set.SetGameLevel(4, 2);
   set.SetGameLevel(9, 5);
   EXPECT_EQ(set.HighestLevel(), 5);
-  std::uint8_t level = 0;
+  std::uint16_t level = 0;
   EXPECT_TRUE(set.GetGameLevel(4, level));
   EXPECT_EQ(level, 2);
   EXPECT_FALSE(set.GetGameLevel(5, level));
@@ -46,7 +46,7 @@ TEST(SelectionSetTest, MarksAreKeptPerNumberFromFirst) {
   EXPECT_EQ(set.last(), 20);
   set.SetGameLevel(10, 1);
   set.SetGameLevel(20, 3);
-  std::uint8_t level = 0;
+  std::uint16_t level = 0;
   EXPECT_TRUE(set.GetGameLevel(10, level));
   EXPECT_EQ(level, 1);
   EXPECT_TRUE(set.GetGameLevel(20, level));

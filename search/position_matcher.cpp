@@ -1,0 +1,111 @@
+#include "search/position_matcher.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "interpreter/replay_services.h"
+
+namespace zenthor {
+
+namespace {
+
+constexpr std::size_t kBitsPerWord = 64;
+
+std::uint64_t Mix(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  h ^= h >> 33;
+  return h;
+}
+
+}  // namespace
+
+std::uint64_t PositionHash(const Board& board) {
+  static_assert(sizeof(Board) % sizeof(std::uint64_t) == 0, "a board is hashed in whole words");
+  std::uint64_t words[sizeof(Board) / sizeof(std::uint64_t)];
+  std::memcpy(words, board.data(), sizeof(Board));
+  std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+  for (const std::uint64_t word : words) h = (h ^ Mix(word + h)) * 0x100000001b3ULL;
+  return Mix(h);
+}
+
+PositionMatcher::PositionMatcher(ChessGame& game, const GameIndex& games, const GameEntry& line, int length)
+    : game_(game),
+      games_(games),
+      line_(line),
+      length_(std::clamp(length, 0, static_cast<int>(MaxHalfMoves))),
+      wordsPerGame_(static_cast<std::size_t>(length_) / kBitsPerWord + 1),
+      lineBoards_(static_cast<std::size_t>(length_) + 1),
+      lineHashes_(static_cast<std::size_t>(length_) + 1),
+      traces_(static_cast<std::size_t>(games.Count())),
+      equalBits_(static_cast<std::size_t>(games.Count()) * wordsPerGame_),
+      buffer_(MaxGameText + 1) {
+  TraceHalfMoves(game_, line, length_, nullptr, [this](const ChessGame& model) {
+    const auto n = static_cast<std::size_t>(model.halfMovesPlayed());
+    if (n > static_cast<std::size_t>(length_)) return;
+    model.ExportBoard(lineBoards_[n], true);
+    lineHashes_[n] = PositionHash(lineBoards_[n]);
+  });
+}
+
+void PositionMatcher::TraceGame(int i) {
+  Trace& trace = traces_[static_cast<std::size_t>(i - 1)];
+  std::uint64_t* bits = equalBits_.data() + static_cast<std::size_t>(i - 1) * wordsPerGame_;
+  Board board{};
+  const ReplayPosition replayed =
+      TraceHalfMoves(game_, games_.Game(i), length_, buffer_.data(), [&](const ChessGame& model) {
+        const auto n = static_cast<std::size_t>(model.halfMovesPlayed());
+        if (n > static_cast<std::size_t>(length_)) return;
+        model.ExportBoard(board, true);
+        if (PositionHash(board) == lineHashes_[n] && board == lineBoards_[n]) {
+          bits[n / kBitsPerWord] |= std::uint64_t{1} << (n % kBitsPerWord);
+        }
+      });
+  trace.done = true;
+  trace.played = replayed.count;
+  if (!replayed.ok) {
+    trace.failedAt = static_cast<std::int16_t>(replayed.count + 1);
+    trace.message = replayed.message;
+  }
+}
+
+bool PositionMatcher::Equal(int i, int n) const {
+  const std::uint64_t* bits = equalBits_.data() + static_cast<std::size_t>(i - 1) * wordsPerGame_;
+  const auto bit = static_cast<std::size_t>(n);
+  return (bits[bit / kBitsPerWord] >> (bit % kBitsPerWord) & 1) != 0;
+}
+
+GameAtHalfMove PositionMatcher::ExamineByReplay(int i, int n) {
+  GameAtHalfMove result;
+  const ReplayPosition replayed = BoardAfter(game_, games_.Game(i), n, buffer_.data());
+  if (!replayed.ok) {
+    message_ = replayed.message;
+    result.skipped = true;
+    result.message = message_;
+    return result;
+  }
+  if (replayed.count != n) return result;
+  const ReplayPosition line = BoardAtHalfMove(game_, line_, n);
+  result.matches = line.ok && line.board == replayed.board;
+  return result;
+}
+
+GameAtHalfMove PositionMatcher::Examine(int i, int n) {
+  if (n < 1 || n > length_) return ExamineByReplay(i, n);
+  const Trace& trace = traces_[static_cast<std::size_t>(i - 1)];
+  if (!trace.done) TraceGame(i);
+  GameAtHalfMove result;
+  if (trace.failedAt != 0 && trace.failedAt <= n) {
+    result.skipped = true;
+    result.message = trace.message;
+    return result;
+  }
+  // A replay that failed beyond n played all of the first n half-moves.
+  const int played = trace.failedAt != 0 ? n : std::min<int>(trace.played, n);
+  result.matches = played == n && Equal(i, n);
+  return result;
+}
+
+}  // namespace zenthor
