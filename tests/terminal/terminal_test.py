@@ -37,9 +37,10 @@ class TerminalTest(unittest.TestCase):
     @staticmethod
     def expect_edited_prompt(session, prompt):
         """The program's prompt, then the line editor's: it shows the prompt
-        again from the line's start once it reads the keys one by one."""
+        again from the line's start, then reads the keys one by one."""
         session.expect(prompt)
         session.expect(prompt)
+        session.wait_for_key_reading()
 
     def test_ctrl_d_in_the_text_viewer_ends_the_run_at_the_next_prompt(self):
         session = self.start("games.pgn")
