@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -10,6 +11,13 @@ namespace zenthor::platform {
 void SleepTenths(int tenths) {
   const int amount = tenths < 0 ? -tenths : tenths;
   std::this_thread::sleep_for(std::chrono::milliseconds(100L * amount));
+}
+
+CalendarDate Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 int RandomBelow(int below) {

@@ -73,7 +73,7 @@ bool Dispatch(RunState& run, CycleStorage& cycle, int count, const std::string& 
     case 'Q': return false;
     case 'R': run.restartMode = RestartMode::RestartAsk; return false;
     case 'S': SaveSingleGame(run.games, run.CurrentGame, run.shownGame, run.SaveFileName); return true;
-    case 'T': TranslateToFigurine(run.SaveFileName); return true;
+    case 'T': TranslateToFigurine(run.SaveFileName, run.LoadedFontMap, run.FontMapFileName); return true;
     case 'U': if (GameShown(run)) SaveGameIccf(run.games, run.CurrentGame, cycle.shownMoves->Moves(), run.SaveFileName); return true;
     case 'W': if (GameShown(run)) WaxmanExport(cycle.shownMoves->Moves(), run.WaxmanLocation); return true;
     case 'X': if (GameShown(run)) Cm4000Export(run.games, run.CurrentGame, cycle.shownMoves->Moves(), run.Cm4000FileName); return true;
