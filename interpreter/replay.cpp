@@ -97,29 +97,35 @@ std::string_view MoveTextOf(std::string_view token) {
 
 }  // namespace
 
+// Outside brackets only the marks change, so the text is searched for the
+// next one; a stray closing bracket makes the depth negative, and the opening
+// bracket that brings it back to 0 stays.
 void StripAnnotations(char* text) {
+  const auto isOpening = [](char c) { return c == '(' || c == '[' || c == '{'; };
   int depth = 0;
-  bool skipping = false;
-  for (char* p = text; *p != '\0'; ++p) {
-    if (skipping) {
-      if (*p == ' ') {
-        skipping = false;
-      } else {
-        *p = ' ';
+  char* p = text;
+  for (;;) {
+    if (depth <= 0) {
+      p += std::strcspn(p, "([{)]}$");
+      if (*p == '\0') break;
+      if (*p == '$') {
+        // A glyph: the mark and the rest of its word go.
+        do {
+          *p++ = ' ';
+        } while (*p != ' ' && *p != '\0');
+        continue;
       }
-    }
-    const char c = *p;
-    if (c == '(' || c == '[' || c == '{') {
-      ++depth;
-    } else if (c == ')' || c == ']' || c == '}') {
-      --depth;
-      *p = ' ';
-    }
-    if (depth > 0) {
-      *p = ' ';
-    } else if (*p == '$') {
-      *p = ' ';
-      skipping = true;
+      depth += isOpening(*p) ? 1 : -1;
+      if (depth > 0 || !isOpening(*p)) *p = ' ';
+      ++p;
+    } else {
+      // Inside brackets everything goes; only the brackets are counted.
+      char* mark = p + std::strcspn(p, "([{)]}");
+      std::memset(p, ' ', static_cast<std::size_t>(mark - p));
+      p = mark;
+      if (*p == '\0') break;
+      depth += isOpening(*p) ? 1 : -1;
+      *p++ = ' ';
     }
   }
   CollapseBlanksZ(text);

@@ -89,11 +89,9 @@ bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
 bool ChessGame::LineAttack(int king, int through, Colour attacker) const {
   const int d = kGeometry.direction[king][through];
   if (d < 0) return false;
-  const int index = NearestOnRay(bits_.occupied, king, d);
-  if (index < 0) return false;
-  const Square& square = board_[index];
-  const std::uint8_t slider = d < kFirstOrthogonal ? kBishop : kRook;
-  return square.colour == attacker && (square.piece == kQueen || square.piece == slider);
+  const std::uint64_t sliders = bits_.Of(attacker, kQueen) | bits_.Of(attacker, d < kFirstOrthogonal ? kBishop : kRook);
+  if ((kGeometry.ray[king][d] & sliders) == 0) return false;
+  return (sliders >> NearestOnRay(bits_.occupied, king, d) & 1) != 0;
 }
 
 // The same answer as IsKingAttacked for the mover's king after a move that

@@ -1,6 +1,7 @@
 // Completing a read move against the board and playing it. Pieces are found by
 // looking outward from the destination, in fixed direction orders, so that an
 // ambiguous move always lists its candidates in the same order.
+#include <bit>
 #include <cstdlib>
 
 #include "rules/board_geometry.h"
@@ -227,8 +228,16 @@ ChessGame::SearchResult ChessGame::KingSearch() const {
   SearchResult result;
   const std::uint64_t kings = kGeometry.neighbours[SquareIndex(current_.toRank, current_.toFile)] &
                               bits_.Of(static_cast<Colour>(current_.side), kKing);
+  const bool several = (kings & (kings - 1)) != 0;
+  if (kings != 0 && !several) {
+    const int index = std::countr_zero(kings);
+    result.file = I16(index % 8 + 1);
+    result.rank = I16(index / 8 + 1);
+  }
+  // Of several kings (a position put on the board directly) the last in the
+  // order of the steps.
   for (const auto& step : kKingSteps) {
-    if (kings == 0) break;
+    if (!several) break;
     const int rank = current_.toRank + step.rank;
     const int file = current_.toFile + step.file;
     if (!OnBoard(rank, file)) continue;
