@@ -97,9 +97,15 @@ namespace {
 // written again by the editor from the line's start, so that it can redraw
 // the whole line as the reply is edited.
 std::optional<std::string> ReadEditedLine(std::size_t maxLength) {
+  // Control characters (the bell) take no room on the line and are not
+  // to be sent twice.
+  std::string prompt;
+  for (const char c : lineSoFar) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) prompt.push_back(c);
+  }
   std::fputc('\r', stdout);
   ConsoleFlush();
-  std::optional<std::string> line = terminalReader(lineSoFar, maxLength);
+  std::optional<std::string> line = terminalReader(prompt, maxLength);
   if (!line) {
     ConsoleEndInput();
     return std::nullopt;
