@@ -6,15 +6,17 @@ chess font, and checks that the position and the figurines show.
 
 The program is run on the game of FIXTURE_FOLDER/game.pgn: it shows the game,
 writes a diagram of its final position ("d") and translates the game file
-("t"), both through SAMPLE_FOLDER/Font.map. The board lines of the diagram
+("t"), both through SAMPLE_FOLDER/Font.map; in a second run it writes a sheet
+of two diagrams side by side ("d*"). The board lines of the diagram
 are then drawn with SAMPLE_FOLDER/ZenthorChess.ttf (ImageMagick, FreeType),
 one square glyph every 40 pixels, and each of the 64 squares is compared
 with drawings of the 26 square glyphs one by one: each square must look
 like the glyph of the piece that stands there in the final position written
-down below, and unlike every other glyph. The figurines of the translated
+down below, and unlike every other glyph; so must the squares of both boards
+of the sheet, whose blanks move the second board. The figurines of the translated
 move text are compared, at a common scale, with the pieces of the diagram
 squares: each must look most like the piece whose letter it replaced.
-With PNG_FOLDER the drawings are kept there (diagram.png, figurines.png,
+With PNG_FOLDER the drawings are kept there (diagram.png, sheet.png, figurines.png,
 and figurine-text.png, the translated move text as a word processor shows
 it) for a look.
 """
@@ -40,6 +42,21 @@ FINAL_POSITION = [
     "PPPP.PPP",
     "R.BQR..K",
 ]
+
+
+# The position after 1.e4, the first board of the sheet.
+AFTER_FIRST_MOVE = [
+    "rnbqkbnr",
+    "pppppppp",
+    "........",
+    "........",
+    "....P...",
+    "........",
+    "PPPP.PPP",
+    "RNBQKBNR",
+]
+SHEET_SPACES = 2   # sb=2: blanks after each board of the sheet
+BLANK = 12         # pixels of the font's blank (300 of 1000 units)
 
 
 def fail(message):
@@ -124,17 +141,45 @@ def thumbnail(image, size=16):
     return thumb
 
 
-def run_program(zenthor, folder):
-    typed = "\n".join([
-        "1",            # show the game
-        "d", "", "", "",  # diagram: the last move, the map Font.map, the file diagram.doc
-        "t", "game.pgn", "",  # figurine translation into Figurine.doc
-        "q", ""])
+def run_program(zenthor, folder, typed_lines):
+    typed = "\n".join(typed_lines + ["q", ""])
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": folder, "ZENTHOR_VIEWER": "none",
            "ZENTHOR_EDITOR": "true"}
     result = subprocess.run([zenthor, "game.pgn"], cwd=folder, input=typed.encode(), env=env,
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
     return result.stdout.decode("latin-1")
+
+
+def check_board(image, left, position, references, what):
+    """Each square of the board drawn at left in image must look like the
+    glyph of what stands there in position, and unlike every other one."""
+    for row, rank in enumerate(range(8, 0, -1)):
+        for file in range(1, 9):
+            cell = crop(image, left + (file - 1) * CELL, row * CELL)
+            want = square_code(position[row][file - 1], file, rank)
+            scores = sorted((difference(cell, ref), code) for code, ref in references.items())
+            best = scores[0][1]
+            square_name = "abcdefgh"[file - 1] + str(rank)
+            if best != want:
+                fail("%s: square %s shows %s, expected %s" % (what, square_name, best, want))
+            if scores[0][0] > 0.01 * 255 * CELL * CELL:
+                fail("%s: square %s differs from the %s glyph by %d" % (what, square_name, want, scores[0][0]))
+
+
+def check_sheet(font, sheet, references, png_folder):
+    """The sheet of two boards side by side (after the first and the last
+    move), SHEET_SPACES blanks after each: the blanks of the font keep the
+    second board on whole squares, and both boards show their positions."""
+    lines = sheet.split("\r\n")
+    width = 2 * (8 * CELL + SHEET_SPACES * BLANK)
+    board = lines[0:8]
+    if len(lines) < 9 or any(len(line) != 2 * (8 + SHEET_SPACES) for line in board):
+        fail("the sheet is not eight lines of two boards: %r" % sheet)
+    image = render(font, board, width, 8 * CELL)
+    check_board(image, 0, AFTER_FIRST_MOVE, references, "the sheet's first board")
+    check_board(image, 8 * CELL + SHEET_SPACES * BLANK, FINAL_POSITION, references, "the sheet's second board")
+    if png_folder:
+        save_png(font, board, width, 8 * CELL, os.path.join(png_folder, "sheet.png"))
 
 
 def check_diagram(font, glyphs, diagram, png_folder):
@@ -167,17 +212,7 @@ def check_diagram(font, glyphs, diagram, png_folder):
                 fail("%s on %s: black ink %.2f, white ink %.2f" % (piece, square, black, white))
 
     image = render(font, board, 8 * CELL, 8 * CELL)
-    for row, rank in enumerate(range(8, 0, -1)):
-        for file in range(1, 9):
-            cell = crop(image, (file - 1) * CELL, row * CELL)
-            want = square_code(FINAL_POSITION[row][file - 1], file, rank)
-            scores = sorted((difference(cell, ref), code) for code, ref in references.items())
-            best = scores[0][1]
-            square_name = "abcdefgh"[file - 1] + str(rank)
-            if best != want:
-                fail("square %s shows %s, expected %s" % (square_name, best, want))
-            if scores[0][0] > 0.01 * 255 * CELL * CELL:
-                fail("square %s differs from the %s glyph by %d" % (square_name, want, scores[0][0]))
+    check_board(image, 0, FINAL_POSITION, references, "the diagram")
     if png_folder:
         save_png(font, board, 8 * CELL, 8 * CELL, os.path.join(png_folder, "diagram.png"))
     return references
@@ -246,7 +281,10 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zenthor-render-") as folder:
         shutil.copy(os.path.join(fixtures, "game.pgn"), folder)
         shutil.copy(os.path.join(sample, "Font.map"), folder)
-        console = run_program(zenthor, folder)
+        console = run_program(zenthor, folder, [
+            "1",                  # show the game
+            "d", "", "", "",      # diagram: the last move, the map Font.map, the file diagram.doc
+            "t", "game.pgn", ""])  # figurine translation into Figurine.doc
         for name in ("diagram.doc", "Figurine.doc"):
             if not os.path.exists(os.path.join(folder, name)):
                 fail("%s was not written; the program said:\n%s" % (name, console))
@@ -258,11 +296,21 @@ def main():
             translated = f.read().decode("latin-1")
         with open(os.path.join(folder, "game.pgn"), "rb") as f:
             original = f.read().decode("latin-1")
+        # A sheet of two boards, the first and the last move, in a new run.
+        os.remove(os.path.join(folder, "diagram.doc"))
+        console = run_program(zenthor, folder, [
+            "1", "d*", "hb=2", "vb=1", "sb=%d" % SHEET_SPACES, "",  # the options, then Enter
+            "n", ""])                                           # no change; the map Font.map
+        if not os.path.exists(os.path.join(folder, "diagram.doc")):
+            fail("the sheet was not written; the program said:\n" + console)
+        with open(os.path.join(folder, "diagram.doc"), "rb") as f:
+            sheet = f.read().decode("latin-1")
     if png_folder:
         os.makedirs(png_folder, exist_ok=True)
     references = check_diagram(font, glyphs, diagram, png_folder)
     check_figurines(font, glyphs, original, translated, references, png_folder)
-    print("The diagram shows the final position on all 64 squares; the figurines K Q R B N show their pieces.")
+    check_sheet(font, sheet, references, png_folder)
+    print("The diagram and the sheet show their positions on every square; the figurines K Q R B N show their pieces.")
 
 
 if __name__ == "__main__":
