@@ -83,17 +83,21 @@ void Restore(int savedOut) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool inFolder = [] {
-    static char folder[] = "/tmp/zenthor-cm4000-fuzz-XXXXXX";
-    if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0) std::abort();
+  // A folder of its own, entered only while an input runs (the fuzzer reads
+  // its corpus by relative names).
+  static const std::string folder = [] {
+    char pattern[] = "/tmp/zenthor-cm4000-fuzz-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) std::abort();
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(folder, ignored);
     });
-    return true;
+    return std::string(pattern);
   }();
-  (void)inFolder;
   if (size < 1 || size > 64 * 1024) return -1;
+  const int home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (home < 0 || ::chdir(folder.c_str()) != 0) std::abort();
+
   const std::string_view script = kScripts[data[0] % std::size(kScripts)];
   WriteAll("cm.txt", std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   WriteAll("GamesZ7.txt", kOldOutput);
@@ -114,5 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (appended) Fail("two games written", output);
     CheckGame(ReadAll("yamesZ7.txt"));
   }
+  if (::fchdir(home) != 0) std::abort();
+  ::close(home);
   return 0;
 }
