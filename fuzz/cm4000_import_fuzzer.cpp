@@ -85,18 +85,20 @@ void Restore(int savedOut) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A folder of its own, entered only while an input runs (the fuzzer reads
   // its corpus by relative names).
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/zenthor-cm4000-fuzz-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) std::abort();
+  // A plain array: the removal at exit must not outlive a destroyed string.
+  static char folder[] = "/tmp/zenthor-cm4000-fuzz-XXXXXX";
+  static const bool made = [] {
+    if (::mkdtemp(folder) == nullptr) std::abort();
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(folder, ignored);
     });
-    return std::string(pattern);
+    return true;
   }();
+  (void)made;
   if (size < 1 || size > 64 * 1024) return -1;
   const int home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (home < 0 || ::chdir(folder.c_str()) != 0) std::abort();
+  if (home < 0 || ::chdir(folder) != 0) std::abort();
 
   const std::string_view script = kScripts[data[0] % std::size(kScripts)];
   WriteAll("cm.txt", std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
