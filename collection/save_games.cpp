@@ -104,9 +104,21 @@ bool AskForNullGame() {
   return AskYesNo();
 }
 
-// Opens the file of "s": a new file is created (" Bad path: " when it cannot
-// be); an existing one is appended to or replaced as the user chooses, or left
-// as it is. False when nothing is to be written.
+// Appends the whole scratch file, byte for byte, between two line ends. The
+// scratch file stays. Nothing happens when the target does not open.
+void AppendProofedScore(const std::string& name) {
+  const std::optional<std::string> score = ReadFileText(kProofFileName, std::numeric_limits<std::size_t>::max());
+  platform::TextFileWriter file;
+  if (!file.Append(name)) return;
+  file.WriteLine();
+  if (score) file.Write(*score);
+  file.WriteLine();
+  file.Close();
+  CheckIoResult(file, kAppendSingleGameReference);
+}
+
+}  // namespace
+
 bool OpenSingleGameFile(const std::string& name, platform::TextFileWriter& file) {
   if (!platform::CanOpenForReading(name)) {
     if (file.Create(name)) return true;
@@ -132,21 +144,6 @@ bool OpenSingleGameFile(const std::string& name, platform::TextFileWriter& file)
   }
   return false;
 }
-
-// Appends the whole scratch file, byte for byte, between two line ends. The
-// scratch file stays. Nothing happens when the target does not open.
-void AppendProofedScore(const std::string& name) {
-  const std::optional<std::string> score = ReadFileText(kProofFileName, std::numeric_limits<std::size_t>::max());
-  platform::TextFileWriter file;
-  if (!file.Append(name)) return;
-  file.WriteLine();
-  if (score) file.Write(*score);
-  file.WriteLine();
-  file.Close();
-  CheckIoResult(file, kAppendSingleGameReference);
-}
-
-}  // namespace
 
 void SaveSingleGame(const GameIndex& games, std::int32_t gameNumber, bool gameShown, std::string& saveFileName) {
   ConsoleWriteLine();

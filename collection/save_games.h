@@ -7,6 +7,7 @@
 
 #include "collection/game_index.h"
 #include "collection/selection_set.h"
+#include "platform/text_file.h"
 
 namespace zenthor {
 
@@ -14,6 +15,14 @@ namespace zenthor {
 // offers an empty file to paste into) and opens the file in the editor;
 // saveFileName is the default offered and keeps the name typed.
 void SaveSingleGame(const GameIndex& games, std::int32_t gameNumber, bool gameShown, std::string& saveFileName);
+
+// Opens name for "s" and for other saves that may add to a file: a new file
+// is created (" Bad path: " name when it cannot be); for an existing one the
+// user types Enter (or any longer answer) to append, "o" to overwrite, or any
+// other single character to leave it as it is. Failed appends and overwrites
+// end the run through the I/O check (736, 737). False when nothing is to be
+// written.
+bool OpenSingleGameFile(const std::string& name, platform::TextFileWriter& file);
 
 // How the selected games are ordered in the file.
 enum class SaveOrder {

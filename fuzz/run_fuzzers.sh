@@ -3,14 +3,14 @@
 # UndefinedBehaviorSanitizer, coverage in every library) and runs them at the
 # same time, one process each, for the given number of seconds (default
 # 1200). Further arguments name the targets to run (default: all of them,
-# apply_move_text replay find_expression cm4000_import).
+# apply_move_text replay find_expression position_file cm4000_import).
 # New inputs go to build-fuzz/corpus/<target>; the seed corpus is only read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-1200}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(apply_move_text replay find_expression cm4000_import)
+[ ${#targets[@]} -eq 0 ] && targets=(apply_move_text replay find_expression position_file cm4000_import)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTHOR_FUZZ=ON \
   -DZENTHOR_TESTS=OFF -DZENTHOR_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
@@ -21,10 +21,12 @@ for target in "${targets[@]}"; do
   max_len=13
   [ "$target" = replay ] && max_len=5000
   [ "$target" = find_expression ] && max_len=201
+  [ "$target" = position_file ] && max_len=6000
   [ "$target" = cm4000_import ] && max_len=12000
-  ./build-fuzz/fuzz/${target}_fuzzer "build-fuzz/corpus/$target" "fuzz/corpus/$target" \
+  # Absolute paths: a target may work in a folder of its own (position_file).
+  ./build-fuzz/fuzz/${target}_fuzzer "$PWD/build-fuzz/corpus/$target" "$PWD/fuzz/corpus/$target" \
     -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/artifacts/$target/" </dev/null >"build-fuzz/$target.log" 2>&1 &
+    -artifact_prefix="$PWD/build-fuzz/artifacts/$target/" </dev/null >"build-fuzz/$target.log" 2>&1 &
   pids+=($!)
 done
 status=0

@@ -62,6 +62,18 @@ void RemoveMoveNumbers(char* text) {
 // after its last period as it is; otherwise the move follows the move number
 // ('12.Nf3' gives 'Nf3').
 std::string_view NumberLedMoveText(std::string_view token) {
+  // The usual '12.Nf3' and '12...e5' first, with the answer of the rules
+  // below: a period ends the move number, and the move after it holds no
+  // period and no '0-0' and does not end in "0".
+  std::size_t start = 0;
+  while (start < token.size() && (IsDigitChar(token[start]) || token[start] == '.')) ++start;
+  if (start > 0 && start < token.size() && token[start - 1] == '.' && token.back() != '0') {
+    bool plain = true;
+    for (std::size_t i = start; i < token.size() && plain; ++i) {
+      plain = token[i] != '.' && !(token[i] == '-' && token[i - 1] == '0' && i + 1 < token.size() && token[i + 1] == '0');
+    }
+    if (plain) return token.substr(start);
+  }
   if (const auto at = token.find("0-0"); at != std::string_view::npos) return token.substr(at, kMoveTextLength);
   // After the last period, so that black's numbers ('12...00') lose all three.
   std::string_view part = token;
@@ -85,29 +97,35 @@ std::string_view MoveTextOf(std::string_view token) {
 
 }  // namespace
 
+// Outside brackets only the marks change, so the text is searched for the
+// next one; a stray closing bracket makes the depth negative, and the opening
+// bracket that brings it back to 0 stays.
 void StripAnnotations(char* text) {
+  const auto isOpening = [](char c) { return c == '(' || c == '[' || c == '{'; };
   int depth = 0;
-  bool skipping = false;
-  for (char* p = text; *p != '\0'; ++p) {
-    if (skipping) {
-      if (*p == ' ') {
-        skipping = false;
-      } else {
-        *p = ' ';
+  char* p = text;
+  for (;;) {
+    if (depth <= 0) {
+      p += std::strcspn(p, "([{)]}$");
+      if (*p == '\0') break;
+      if (*p == '$') {
+        // A glyph: the mark and the rest of its word go.
+        do {
+          *p++ = ' ';
+        } while (*p != ' ' && *p != '\0');
+        continue;
       }
-    }
-    const char c = *p;
-    if (c == '(' || c == '[' || c == '{') {
-      ++depth;
-    } else if (c == ')' || c == ']' || c == '}') {
-      --depth;
-      *p = ' ';
-    }
-    if (depth > 0) {
-      *p = ' ';
-    } else if (*p == '$') {
-      *p = ' ';
-      skipping = true;
+      depth += isOpening(*p) ? 1 : -1;
+      if (depth > 0 || !isOpening(*p)) *p = ' ';
+      ++p;
+    } else {
+      // Inside brackets everything goes; only the brackets are counted.
+      char* mark = p + std::strcspn(p, "([{)]}");
+      std::memset(p, ' ', static_cast<std::size_t>(mark - p));
+      p = mark;
+      if (*p == '\0') break;
+      depth += isOpening(*p) ? 1 : -1;
+      *p++ = ' ';
     }
   }
   CollapseBlanksZ(text);
@@ -147,7 +165,13 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
     if (cut) copy[textLength] = keptAside;
   };
 
-  if (steps.carriageReturns) std::replace(copy, copy + std::strlen(copy), '\r', ' ');
+  if (steps.carriageReturns) {
+    const std::size_t length = std::strlen(copy);
+    for (char* cr = static_cast<char*>(std::memchr(copy, '\r', length)); cr != nullptr;
+         cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(copy + length - cr)))) {
+      *cr = ' ';
+    }
+  }
   if (steps.annotations && std::strpbrk(copy, "${([") != nullptr) StripAnnotations(copy);
   if (steps.moveNumbers) RemoveMoveNumbers(copy);
 
@@ -156,8 +180,8 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
   int count = 0;
   const char* p = copy;
   do {
-    const char* end = std::strchr(p, ' ');
-    if (end == nullptr) end = p + std::strlen(p);
+    const char* end = p;
+    while (*end != ' ' && *end != '\0') ++end;
     const std::string_view move = MoveTextOf(std::string_view(p, static_cast<std::size_t>(end - p)));
     if (!move.empty()) {
       ++count;

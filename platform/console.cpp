@@ -16,6 +16,14 @@ namespace {
 // echoed.
 bool atLineStart = true;
 
+// The text written since the last line end (the pending prompt), at most a
+// line's worth, for the line editor to show as its prompt.
+constexpr std::size_t kMaxPromptLength = 1024;
+std::string lineSoFar;
+
+// The program's line editor, when it has one.
+TerminalLineReader terminalReader = nullptr;
+
 bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
 
 // A failed write to standard output ends the run: a script capturing the
@@ -54,6 +62,13 @@ void ConsoleWrite(std::string_view text) {
   if (text.empty()) return;
   std::fwrite(text.data(), 1, text.size(), stdout);
   atLineStart = text.back() == '\n';
+  const std::size_t lineEnd = text.rfind('\n');
+  if (lineEnd != std::string_view::npos) {
+    lineSoFar.assign(text.substr(lineEnd + 1));
+  } else {
+    lineSoFar.append(text);
+  }
+  if (lineSoFar.size() > kMaxPromptLength) lineSoFar.clear();
 }
 
 void ConsoleWriteLine(std::string_view text) {
@@ -74,9 +89,38 @@ void ConsoleEndInput() {
   ::close(nothing);
 }
 
+void ConsoleUseTerminalReader(TerminalLineReader reader) { terminalReader = reader; }
+
+namespace {
+
+// A line typed with the line editor. The prompt already on the screen is
+// written again by the editor from the line's start, so that it can redraw
+// the whole line as the reply is edited.
+std::optional<std::string> ReadEditedLine(std::size_t maxLength) {
+  // Control characters (the bell) take no room on the line and are not
+  // to be sent twice.
+  std::string prompt;
+  for (const char c : lineSoFar) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) prompt.push_back(c);
+  }
+  std::fputc('\r', stdout);
+  ConsoleFlush();
+  std::optional<std::string> line = terminalReader(prompt, maxLength);
+  if (!line) {
+    ConsoleEndInput();
+    return std::nullopt;
+  }
+  atLineStart = true;
+  lineSoFar.clear();
+  return line;
+}
+
+}  // namespace
+
 std::optional<std::string> ConsoleTryReadLine(std::size_t maxLength) {
   ConsoleFlush();
   const bool fromTerminal = IsTerminal(STDIN_FILENO);
+  if (terminalReader != nullptr && fromTerminal && IsTerminal(STDOUT_FILENO)) return ReadEditedLine(maxLength);
   std::string line;
   bool sawAnything = false;
   for (;;) {

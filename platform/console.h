@@ -39,6 +39,16 @@ void ConsoleFlush();
 // does on a pipe or a file.
 
 std::optional<std::string> ConsoleTryReadLine(std::size_t maxLength);
+// A reader of lines typed at a terminal, with line editing: given the text
+// already on the cursor's line (the prompt) and the longest line to keep, it
+// returns the line, or nothing at the end of input.
+using TerminalLineReader = std::optional<std::string> (*)(std::string_view prompt, std::size_t maxLength);
+
+// The program hands its line editor to the console here. It is used only
+// when standard input and output are both a terminal; any other input is read
+// one line at a time as described above, never ahead.
+void ConsoleUseTerminalReader(TerminalLineReader reader);
+
 // Remembers that the terminal's input has ended (standard input becomes the
 // null device), for readers that met the end of input themselves; nothing
 // when standard input is not a terminal. It holds for the whole process, and

@@ -39,6 +39,10 @@ struct BoardGeometry {
   // The squares a knight jumps to from a square, in the rules' order.
   std::array<std::array<std::int8_t, 8>, 64> knightTargets{};
   std::array<std::uint8_t, 64> knightCount{};
+  // The same squares as one bitmask (bit i for square index i), and the
+  // squares next to a square.
+  std::array<std::uint64_t, 64> knightJumps{};
+  std::array<std::uint64_t, 64> neighbours{};
   // The direction leading from one square to another on the same rank, file
   // or diagonal; -1 when they share none (or are the same square).
   std::array<std::array<std::int8_t, 64>, 64> direction{};
@@ -63,7 +67,14 @@ constexpr BoardGeometry MakeBoardGeometry() {
     for (int k = 0; k < 8; ++k) {
       const int r = rank + kKnightSteps[k].rank;
       const int f = file + kKnightSteps[k].file;
-      if (OnBoard(r, f)) g.knightTargets[index][count++] = static_cast<std::int8_t>(SquareIndex(r, f));
+      if (!OnBoard(r, f)) continue;
+      g.knightTargets[index][count++] = static_cast<std::int8_t>(SquareIndex(r, f));
+      g.knightJumps[index] |= std::uint64_t{1} << SquareIndex(r, f);
+    }
+    for (const auto& step : kKingSteps) {
+      if (OnBoard(rank + step.rank, file + step.file)) {
+        g.neighbours[index] |= std::uint64_t{1} << SquareIndex(rank + step.rank, file + step.file);
+      }
     }
     g.knightCount[index] = static_cast<std::uint8_t>(count);
     for (int other = 0; other < 64; ++other) g.direction[index][other] = -1;

@@ -1,35 +1,20 @@
 // Is a king attacked, and is it mated. Both look at the board as it stands;
 // the mate test is shallow: it looks at piece placement only, ignoring pins,
 // en-passant captures of a checking pawn and stalemate.
+#include <bit>
+
 #include "rules/board_geometry.h"
 #include "rules/chess_game.h"
 
 namespace zenthor {
 
-namespace {
-
-
-}  // namespace
-
-// The king of side: the cached square when it still holds that king, otherwise
-// the first king of side in board order. False when side has no king.
-bool ChessGame::FindKing(Colour side, int& index) {
-  SquareRef& cache = kingCache_[side == kWhite ? 0 : 1];
-  if (cache.rank != 0) {
-    const int cached = SquareIndex(cache.rank, cache.file);
-    if (board_[cached].piece == kKing && board_[cached].colour == side) {
-      index = cached;
-      return true;
-    }
-  }
-  for (int i = 0; i < 64; ++i) {
-    if (board_[i].piece == kKing && board_[i].colour == side) {
-      index = i;
-      cache = {static_cast<std::int16_t>(i % 8 + 1), static_cast<std::int16_t>(i / 8 + 1)};
-      return true;
-    }
-  }
-  return false;
+// The king of side: the first in board order (a position reached by play has
+// one a side). False when side has no king.
+bool ChessGame::FindKing(Colour side, int& index) const {
+  const std::uint64_t kings = bits_.Of(side, kKing);
+  if (kings == 0) return false;
+  index = std::countr_zero(kings);
+  return true;
 }
 
 bool ChessGame::IsKingAttacked(Colour side, bool collect) {
@@ -52,20 +37,24 @@ bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
     }
   };
 
-  // Rays: diagonals (queen or bishop), then orthogonals (queen or rook).
-  const auto& rays = kGeometry.rayLength[king];
+  // Rays: diagonals (queen or bishop), then orthogonals (queen or rook). A
+  // ray without such a piece of enemy is passed over at once.
+  const std::uint64_t diagonalSliders = bits_.Of(enemy, kBishop) | bits_.Of(enemy, kQueen);
+  const std::uint64_t straightSliders = bits_.Of(enemy, kRook) | bits_.Of(enemy, kQueen);
   for (int d = 0; d < 8; ++d) {
     if (d == kFirstOrthogonal && found && !collect) return true;
-    const int index = NearestOnRay(occupied_, king, d);
-    if (index < 0) continue;
-    const std::uint8_t slider = d < kFirstOrthogonal ? kBishop : kRook;
-    const Square& square = board_[index];
-    if (square.colour == enemy && (square.piece == kQueen || square.piece == slider)) note(index);
+    const std::uint64_t sliders = d < kFirstOrthogonal ? diagonalSliders : straightSliders;
+    if ((kGeometry.ray[king][d] & sliders) == 0) continue;
+    const int index = NearestOnRay(bits_.occupied, king, d);
+    if ((sliders >> index & 1) != 0) note(index);
   }
   if (found && !collect) return true;
 
+  const auto& rays = kGeometry.rayLength[king];
+  const std::uint64_t nearby = kGeometry.neighbours[king] & (bits_.Of(enemy, kKing) | bits_.Of(enemy, kPawn));
+
   // The enemy king on an orthogonal neighbour.
-  for (int d = kFirstOrthogonal; d < 8; ++d) {
+  for (int d = kFirstOrthogonal; d < 8 && nearby != 0; ++d) {
     if (rays[d] == 0) continue;
     const Square& square = board_[king + kDirectionDelta[d]];
     if (square.piece == kKing && square.colour == enemy) note(king + kDirectionDelta[d]);
@@ -76,7 +65,7 @@ bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
   // (-1, +1), (-1, -1), (+1, -1); a white pawn attacks upward, a black one down.
   static constexpr int kDiagonalNeighbours[4] = {1, 2, 3, 0};
   for (int d : kDiagonalNeighbours) {
-    if (rays[d] == 0) continue;
+    if (rays[d] == 0 || nearby == 0) continue;
     const int index = king + kDirectionDelta[d];
     const Square& square = board_[index];
     if (square.colour != enemy) continue;
@@ -86,6 +75,7 @@ bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
   }
   if (found && !collect) return true;
 
+  if ((kGeometry.knightJumps[king] & bits_.Of(enemy, kKnight)) == 0) return found;
   const auto& jumps = kGeometry.knightTargets[king];
   for (int k = 0; k < kGeometry.knightCount[king]; ++k) {
     const Square& square = board_[jumps[k]];
@@ -99,11 +89,9 @@ bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
 bool ChessGame::LineAttack(int king, int through, Colour attacker) const {
   const int d = kGeometry.direction[king][through];
   if (d < 0) return false;
-  const int index = NearestOnRay(occupied_, king, d);
-  if (index < 0) return false;
-  const Square& square = board_[index];
-  const std::uint8_t slider = d < kFirstOrthogonal ? kBishop : kRook;
-  return square.colour == attacker && (square.piece == kQueen || square.piece == slider);
+  const std::uint64_t sliders = bits_.Of(attacker, kQueen) | bits_.Of(attacker, d < kFirstOrthogonal ? kBishop : kRook);
+  if ((kGeometry.ray[king][d] & sliders) == 0) return false;
+  return (sliders >> NearestOnRay(bits_.occupied, king, d) & 1) != 0;
 }
 
 // The same answer as IsKingAttacked for the mover's king after a move that
@@ -195,8 +183,7 @@ bool ChessGame::IsMated(Colour side) {
   const int kingFile = king % 8 + 1;
   const Colour enemy = Opponent(side);
 
-  // The king tried on each escape square; the board and the king cache are
-  // as before once it is back.
+  // The king tried on each escape square, and put back.
   for (const auto& step : kKingSteps) {
     const int rank = kingRank + step.rank;
     const int file = kingFile + step.file;
@@ -204,13 +191,11 @@ bool ChessGame::IsMated(Colour side) {
     const int escape = SquareIndex(rank, file);
     const Square kingSquare = board_[king];
     const Square landing = board_[escape];
-    const std::uint64_t savedOccupied = occupied_;
     Put(escape, kingSquare);
     Put(king, {kNoPiece, kNoColour, kingSquare.epMarker});
     const bool attacked = IsSquareAttacked(escape, enemy, false);
-    board_[escape] = landing;
-    board_[king] = kingSquare;
-    occupied_ = savedOccupied;
+    Put(king, kingSquare);
+    Put(escape, landing);
     if (!attacked) return false;
   }
 

@@ -23,8 +23,6 @@ void ChessGame::ResetGame() {
   halfMovesPlayed_ = 0;
   current_.code = kMoveOk;
   current_.failed = 0;
-  kingCache_[0] = {5, 1};
-  kingCache_[1] = {5, 8};
   castling_[0] = {};
   castling_[1] = {};
   board_.fill(Square{});
@@ -37,12 +35,7 @@ void ChessGame::ResetGame() {
     At(1, file) = {kBackRank[file - 1], kWhite, 0};
     At(8, file) = {kBackRank[file - 1], kBlack, 0};
   }
-  RecountOccupied();
-}
-
-void ChessGame::RecountOccupied() {
-  occupied_ = 0;
-  for (int index = 0; index < 64; ++index) SetOccupied(index, board_[index].piece);
+  bits_.Recount(board_);
 }
 
 void ChessGame::ExportBoard(Board& target, bool stripMarkers) const {
@@ -55,11 +48,9 @@ void ChessGame::ExportBoard(Board& target, bool stripMarkers) const {
 
 void ChessGame::SetBoard(const Board& board) {
   board_ = board;
-  RecountOccupied();
+  bits_.Recount(board_);
   markerIndex_ = kMarkerUnknown;
   positionChecked_ = false;
-  kingCache_[0] = {};
-  kingCache_[1] = {};
 }
 
 }  // namespace zenthor

@@ -21,6 +21,7 @@
 #include <span>
 #include <string_view>
 
+#include "rules/board_bits.h"
 #include "rules/chess_types.h"
 #include "rules/move_text.h"
 #include "shell/base/error_reporting.h"
@@ -126,16 +127,15 @@ class ChessGame {
   };
 
   Square& At(int rank, int file) { return board_[SquareIndex(rank, file)]; }
-  // Writes one square of the board and keeps occupied_ in step.
+  // Writes one square of the board and keeps bits_ in step.
   void Put(int index, Square value) {
-    board_[index] = value;
-    SetOccupied(index, value.piece);
+    Square& square = board_[index];
+    bits_.Change(index, square, value);
+    // Field by field: copying whole three-byte squares stalls the processor.
+    square.piece = value.piece;
+    square.colour = value.colour;
+    square.epMarker = value.epMarker;
   }
-  void SetOccupied(int index, std::uint8_t piece) {
-    const std::uint64_t bit = std::uint64_t{1} << index;
-    occupied_ = piece != kNoPiece ? occupied_ | bit : occupied_ & ~bit;
-  }
-  void RecountOccupied();
   const Square& At(int rank, int file) const { return board_[SquareIndex(rank, file)]; }
   [[noreturn]] void Fault(std::string_view message, std::int32_t number, std::int32_t reference) const;
 
@@ -150,13 +150,12 @@ class ChessGame {
   void SetFailure(std::uint8_t code);
   SearchResult KnightSearch();
   SearchResult LineSearch(PieceKind kind);
-  bool KindBehindPieces(PieceKind kind, int first, int last) const;
   SearchResult KingSearch() const;
   SearchResult SelectCandidate(const SquareRef* found, int count, bool seen, bool lineSearch);
   void CastlingRule();
 
   // Check and mate helpers.
-  bool FindKing(Colour side, int& index);
+  bool FindKing(Colour side, int& index) const;
   bool IsSquareAttacked(int king, Colour enemy, bool collect);
   bool LineAttack(int king, int through, Colour attacker) const;
   bool MoveLeavesKingAttacked(const int* vacated, int vacatedCount);
@@ -177,13 +176,11 @@ class ChessGame {
   AttackerList attackers_;
   CandidateList candidates_;
   Board board_{};
-  // One bit a square (bit i for board_[i]) set where a piece stands, so that
-  // a ray finds its nearest piece at once (NearestOnRay). Every write to
-  // board_ goes through Put or is followed by RecountOccupied.
-  std::uint64_t occupied_ = 0;
+  // Where the pieces stand, as bitmasks: every write to board_ goes through
+  // Put, or is followed by a recount or the restoring of a saved copy.
+  BoardBits bits_;
   CastlingFlags castling_[2];
   MoveRecord current_;
-  SquareRef kingCache_[2];
   // The square carrying the en-passant marker: -1 none, kMarkerUnknown after
   // SetBoard (the board is then searched for markers).
   static constexpr int kMarkerUnknown = -2;

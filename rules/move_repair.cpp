@@ -223,9 +223,7 @@ bool ChessGame::ReadLongForm(std::string_view text) {
   MoveText kept;
   switch (form) {
     case Form::Coordinates: {
-      Board board;
-      ExportBoard(board, true);
-      const Square& from = board[SquareIndex(s.At(2) - '0', s.At(1) - 'a' + 1)];
+      const Square& from = board_[SquareIndex(s.At(2) - '0', s.At(1) - 'a' + 1)];
       switch (from.piece) {
         case kNoPiece:
           SetFailure(kNoPawnToMove);
@@ -285,8 +283,7 @@ bool ChessGame::ReadLongForm(std::string_view text) {
 // square) on toFile, ranks scanned from 2 to 7; failing that, next to any
 // enemy piece from pawn to queen. 0 when there is none.
 int ChessGame::FindCaptureRank(int fromFile, int toFile) const {
-  Board board;
-  ExportBoard(board, false);
+  const Board& board = board_;
   const Colour mover = SideToMove();
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 2; i <= 7; ++i) {

@@ -1,6 +1,7 @@
 // Completing a read move against the board and playing it. Pieces are found by
 // looking outward from the destination, in fixed direction orders, so that an
 // ambiguous move always lists its candidates in the same order.
+#include <bit>
 #include <cstdlib>
 
 #include "rules/board_geometry.h"
@@ -149,15 +150,15 @@ void ChessGame::PawnCapture() {
   if (!lastRank && move.promotion != kNoPiece) SetFailure(kPromotionNeedless);
 }
 
+// Several knights are listed in the order of the jumps.
 ChessGame::SearchResult ChessGame::KnightSearch() {
   SquareRef found[kMaxCandidates];
   int count = 0;
-  for (const auto& step : kKnightSteps) {
-    const int rank = current_.toRank + step.rank;
-    const int file = current_.toFile + step.file;
-    if (!OnBoard(rank, file)) continue;
-    const Square& square = At(rank, file);
-    if (square.piece == kKnight && square.colour == current_.side) found[count++] = {I16(file), I16(rank)};
+  const int target = SquareIndex(current_.toRank, current_.toFile);
+  const std::uint64_t knights = kGeometry.knightJumps[target] & bits_.Of(static_cast<Colour>(current_.side), kKnight);
+  const auto& jumps = kGeometry.knightTargets[target];
+  for (int k = 0; k < kGeometry.knightCount[target] && knights != 0; ++k) {
+    if ((knights >> jumps[k] & 1) != 0) found[count++] = {I16(jumps[k] % 8 + 1), I16(jumps[k] / 8 + 1)};
   }
   return SelectCandidate(found, count, false, false);
 }
@@ -170,27 +171,15 @@ ChessGame::SearchResult ChessGame::LineSearch(PieceKind kind) {
   const int target = SquareIndex(current_.toRank, current_.toFile);
   const int first = kind == kRook ? kFirstOrthogonal : kFirstDiagonal;
   const int last = kind == kBishop ? kFirstOrthogonal : 8;
+  const std::uint64_t mine = bits_.Of(static_cast<Colour>(current_.side), kind);
+  bool seen = false;  // a piece of the kind on one of the lines, blocked or not
   for (int d = first; d < last; ++d) {
-    const int index = NearestOnRay(occupied_, target, d);
-    if (index < 0) continue;
-    const Square& square = board_[index];
-    if (square.piece == kind && square.colour == current_.side) found[count++] = {I16(index % 8 + 1), I16(index / 8 + 1)};
+    if ((kGeometry.ray[target][d] & mine) == 0) continue;
+    seen = true;
+    const int index = NearestOnRay(bits_.occupied, target, d);
+    if ((mine >> index & 1) != 0) found[count++] = {I16(index % 8 + 1), I16(index / 8 + 1)};
   }
-  return SelectCandidate(found, count, count == 0 && KindBehindPieces(kind, first, last), true);
-}
-
-// True when a piece of the wanted kind and side stands on a line from the
-// destination behind another piece (the move is blocked, not impossible).
-bool ChessGame::KindBehindPieces(PieceKind kind, int first, int last) const {
-  const int target = SquareIndex(current_.toRank, current_.toFile);
-  for (int d = first; d < last; ++d) {
-    int index = target;
-    for (int k = kGeometry.rayLength[target][d]; k > 0; --k) {
-      index += kDirectionDelta[d];
-      if (board_[index].piece == kind && board_[index].colour == current_.side) return true;
-    }
-  }
-  return false;
+  return SelectCandidate(found, count, seen, true);
 }
 
 // The selection rule shared by the knight and line searches.
@@ -237,7 +226,18 @@ ChessGame::SearchResult ChessGame::SelectCandidate(const SquareRef* found, int c
 
 ChessGame::SearchResult ChessGame::KingSearch() const {
   SearchResult result;
+  const std::uint64_t kings = kGeometry.neighbours[SquareIndex(current_.toRank, current_.toFile)] &
+                              bits_.Of(static_cast<Colour>(current_.side), kKing);
+  const bool several = (kings & (kings - 1)) != 0;
+  if (kings != 0 && !several) {
+    const int index = std::countr_zero(kings);
+    result.file = I16(index % 8 + 1);
+    result.rank = I16(index / 8 + 1);
+  }
+  // Of several kings (a position put on the board directly) the last in the
+  // order of the steps.
   for (const auto& step : kKingSteps) {
+    if (!several) break;
     const int rank = current_.toRank + step.rank;
     const int file = current_.toFile + step.file;
     if (!OnBoard(rank, file)) continue;
@@ -292,7 +292,7 @@ void ChessGame::CastlingRule() {
     return;
   }
   const Board saved = board_;
-  const std::uint64_t savedOccupied = occupied_;
+  const BoardBits savedBits = bits_;
   const Square king = At(home, 5);
   Put(SquareIndex(home, 5), Square{});
   const int passFile = kingSide ? 6 : 4;
@@ -304,7 +304,7 @@ void ChessGame::CastlingRule() {
     attacked = IsKingAttacked(side);
   }
   board_ = saved;
-  occupied_ = savedOccupied;
+  bits_ = savedBits;
   if (attacked) SetFailure(kCastlingThroughCheck);
 }
 
@@ -328,13 +328,9 @@ void ChessGame::ExecuteMove() {
     oldColour[changeCount] = square.colour;
     oldMarker[changeCount] = square.epMarker;
     ++changeCount;
-    square.piece = value.piece;
-    square.colour = value.colour;
-    square.epMarker = value.epMarker;
-    SetOccupied(index, value.piece);
+    Put(index, value);
   };
   const int savedMarker = markerIndex_;
-  const std::uint64_t savedOccupied = occupied_;
 
   const int to = SquareIndex(move.toRank, move.toFile);
   const int from = SquareIndex(move.fromRank, move.fromFile);
@@ -416,19 +412,14 @@ void ChessGame::ExecuteMove() {
     SetFailure(code);
     while (changeCount > 0) {
       --changeCount;
-      Square& square = board_[changedIndex[changeCount]];
-      square.piece = oldPiece[changeCount];
-      square.colour = oldColour[changeCount];
-      square.epMarker = oldMarker[changeCount];
+      Put(changedIndex[changeCount], {oldPiece[changeCount], oldColour[changeCount], oldMarker[changeCount]});
     }
     markerIndex_ = savedMarker;
-    occupied_ = savedOccupied;
     return;
   }
 
   ++halfMovesPlayed_;
   inCheck_ = checks;
-  if (kingMoved) kingCache_[side == kWhite ? 0 : 1] = {move.toFile, move.toRank};
   CastlingFlags& flags = castling_[side == kWhite ? 0 : 1];
   const int home = side == kWhite ? 1 : 8;
   if (move.piece == kCastling) {

@@ -1,6 +1,7 @@
 #include "search/position_matcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "interpreter/replay_services.h"
@@ -10,32 +11,40 @@ namespace zenthor {
 namespace {
 
 constexpr std::size_t kBitsPerWord = 64;
+constexpr std::size_t kBoardWords = sizeof(Board) / sizeof(std::uint64_t);
 
-std::uint64_t Mix(std::uint64_t h) {
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdULL;
-  h ^= h >> 33;
-  h *= 0xc4ceb9fe1a85ec53ULL;
-  h ^= h >> 33;
-  return h;
-}
+// One odd multiplier per word of a board: a change in any one word always
+// changes the sum, and the multiplications run side by side.
+constexpr std::array<std::uint64_t, kBoardWords> kMultipliers = [] {
+  std::array<std::uint64_t, kBoardWords> multipliers{};
+  std::uint64_t x = 0x9e3779b97f4a7c15ULL;
+  for (std::uint64_t& m : multipliers) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    m = x | 1;
+  }
+  return multipliers;
+}();
 
 }  // namespace
 
 std::uint64_t PositionHash(const Board& board) {
   static_assert(sizeof(Board) % sizeof(std::uint64_t) == 0, "a board is hashed in whole words");
-  std::uint64_t words[sizeof(Board) / sizeof(std::uint64_t)];
+  std::uint64_t words[kBoardWords];
   std::memcpy(words, board.data(), sizeof(Board));
-  std::uint64_t h = 0x9e3779b97f4a7c15ULL;
-  for (const std::uint64_t word : words) h = (h ^ Mix(word + h)) * 0x100000001b3ULL;
-  return Mix(h);
+  std::uint64_t h = 0;
+  for (std::size_t k = 0; k < kBoardWords; ++k) h += words[k] * kMultipliers[k];
+  return h ^ (h >> 29);
 }
 
-PositionMatcher::PositionMatcher(ChessGame& game, const GameIndex& games, const GameEntry& line, int length)
+PositionMatcher::PositionMatcher(ChessGame& game, const GameIndex& games, const GameEntry& line, int length,
+                                 bool everyPass)
     : game_(game),
       games_(games),
       line_(line),
       length_(std::clamp(length, 0, static_cast<int>(MaxHalfMoves))),
+      comparedFrom_(everyPass ? 1 : std::max(length_, 1)),
       wordsPerGame_(static_cast<std::size_t>(length_) / kBitsPerWord + 1),
       lineBoards_(static_cast<std::size_t>(length_) + 1),
       lineHashes_(static_cast<std::size_t>(length_) + 1),
@@ -56,11 +65,12 @@ void PositionMatcher::TraceGame(int i) {
   Board board{};
   const ReplayPosition replayed =
       TraceHalfMoves(game_, games_.Game(i), length_, buffer_.data(), [&](const ChessGame& model) {
-        const auto n = static_cast<std::size_t>(model.halfMovesPlayed());
-        if (n > static_cast<std::size_t>(length_)) return;
+        const int n = model.halfMovesPlayed();
+        if (n < comparedFrom_ || n > length_) return;
+        const auto k = static_cast<std::size_t>(n);
         model.ExportBoard(board, true);
-        if (PositionHash(board) == lineHashes_[n] && board == lineBoards_[n]) {
-          bits[n / kBitsPerWord] |= std::uint64_t{1} << (n % kBitsPerWord);
+        if (PositionHash(board) == lineHashes_[k] && board == lineBoards_[k]) {
+          bits[k / kBitsPerWord] |= std::uint64_t{1} << (k % kBitsPerWord);
         }
       });
   trace.done = true;
@@ -93,7 +103,7 @@ GameAtHalfMove PositionMatcher::ExamineByReplay(int i, int n) {
 }
 
 GameAtHalfMove PositionMatcher::Examine(int i, int n) {
-  if (n < 1 || n > length_) return ExamineByReplay(i, n);
+  if (n < comparedFrom_ || n > length_) return ExamineByReplay(i, n);
   const Trace& trace = traces_[static_cast<std::size_t>(i - 1)];
   if (!trace.done) TraceGame(i);
   GameAtHalfMove result;

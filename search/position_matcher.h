@@ -36,11 +36,13 @@ class PositionMatcher {
  public:
   // The line is replayed here, up to length half-moves, for its positions.
   // games and game must outlive the matcher; the model is reset and refilled
-  // by every replay.
-  PositionMatcher(ChessGame& game, const GameIndex& games, const GameEntry& line, int length);
+  // by every replay. With everyPass false only the pass at length is asked
+  // for (a search of one pass), and only that position is compared.
+  PositionMatcher(ChessGame& game, const GameIndex& games, const GameEntry& line, int length,
+                  bool everyPass = true);
 
-  // Game i (1 to the game count) at half-move n. An n outside 1 to the
-  // length (a line without moves) is looked at by replaying game and line
+  // Game i (1 to the game count) at half-move n. An n outside the passes
+  // compared (a line without moves) is looked at by replaying game and line
   // to n.
   GameAtHalfMove Examine(int i, int n);
 
@@ -60,6 +62,7 @@ class PositionMatcher {
   const GameIndex& games_;
   GameEntry line_;
   int length_;
+  int comparedFrom_;  // the lowest half-move whose positions are compared
   std::size_t wordsPerGame_;
   std::vector<Board> lineBoards_;          // element n: the line's position after n half-moves
   std::vector<std::uint64_t> lineHashes_;  // their hashes

@@ -60,7 +60,7 @@ class Search {
         stepping_(stepping),
         count_(games.Count()),
         selection_(1, count_),
-        matcher_(game, games, line.entry, line.length) {
+        matcher_(game, games, line.entry, line.length, stepping) {
     if (const std::optional<std::string> text = TextUpToHalfMove(game, line.entry, line.length)) {
       markedText_ = MarkLineText(*text);
     }

@@ -63,7 +63,7 @@ bool GameShown(const RunState& run) {
 bool Dispatch(RunState& run, CycleStorage& cycle, int count, const std::string& line) {
   switch (line.empty() ? '\0' : UpperAsciiChar(line[0])) {
     case 'A': AboutCommand(); return true;
-    case 'D': if (GameShown(run)) DiagramExport(run.games, run.CurrentGame, *cycle.game, line); return true;
+    case 'D': if (GameShown(run)) DiagramExport(run.games, run.CurrentGame, *cycle.game, line, run.LoadedFontMap, run.FontMapFileName); return true;
     case 'E': return EditCommand(run, line);
     case 'F': FindGames(run.games, line, run.findNoteDue); return true;
     case 'I': InfoCommand(); return true;

@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config clang python3
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  libfltk1.3-dev libx11-dev
+  libfltk1.3-dev libx11-dev libedit-dev
   xvfb xauth xdotool x11-utils imagemagick
+  pgn-extract
 )
 missing=()
 for p in "${packages[@]}"; do

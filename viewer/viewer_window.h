@@ -1,8 +1,9 @@
 // The board window: the position on an 8 x 8 board of 32-pixel squares and
 // five buttons below it ("<<", "<", "OK", ">", ">>") to step through the list
-// and close. Runs its own event loop until the window is closed, so it is
-// modal for the caller; standard input is watched meanwhile, and a line typed
-// there closes the window as Enter does.
+// and close; Left, Right, Home and End act as "<", ">", "<<" and ">>", Enter as
+// "OK", and Escape closes as the window manager does. Runs its own event loop
+// until the window is closed, so it is modal for the caller; standard input is
+// watched meanwhile, and a line typed there closes the window as Enter does.
 #pragma once
 
 #include "viewer/bitmap_resources.h"

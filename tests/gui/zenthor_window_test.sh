@@ -90,9 +90,11 @@ done
 (($(grep -c 'game number (1-' out.txt) > before)) && pass "prompt back after the viewer" || fail "no prompt after the viewer"
 grep -q '^\[Zenthor3\]' win.ini 2>/dev/null && pass "window position saved" || fail "no position saved in $ZENTHOR_INI"
 
-echo d >&3
-sleep 0.3
-(($(grep -c 'Select a game first' out.txt) == 1)) && pass "shown game available afterwards" || fail "shown-game flag not set"
+# "d" on the game shown asks for its move; the font map question is then cancelled.
+printf 'd\n\nexit\n' >&3
+wait_for out.txt 'No valid .map file loaded'
+(($(grep -c 'Select a game first' out.txt) == 1)) && grep -q 'Enter move number to play thru' out.txt &&
+  pass "shown game available afterwards" || fail "shown-game flag not set"
 
 echo q >&3
 wait "$zenthor_pid"

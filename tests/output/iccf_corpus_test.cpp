@@ -1,9 +1,9 @@
 // The ICCF save checked against an independent chess library: games of the
-// varied collections beside the checkout are shown, saved with the "u"
-// command as a user would, and every numeric move of the written file
-// (castling as the king's move, promotions with their piece digit) is
-// compared with the one the library computed, as are the header part and
-// the result line around them.
+// varied collections beside the checkout are shown, another game is replayed
+// in the same chess model, and the shown game is saved with the "u" command
+// as a user would. Every numeric move of the written file (castling as the
+// king's move, promotions with their piece digit) is compared with the one
+// the library computed, as are the header part and the result line.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -15,6 +15,7 @@
 
 #include "collection/collection_loader.h"
 #include "display/show_game.h"
+#include "interpreter/replay_services.h"
 #include "output/iccf_save.h"
 #include "shell/cycle_storage.h"
 #include "tests/shell/console_capture.h"
@@ -175,6 +176,9 @@ Tally SaveCollection(const std::string& collection, const std::vector<Expected>&
     const GameEntry& entry = games.Game(n);
     const Expected& want = expected[static_cast<std::size_t>(n - 1)];
     ReplayForShowing(entry, storage);
+    // Another game replayed afterwards (as position search and diagrams do)
+    // must not change what is saved.
+    BoardAfter(*cycle.game, games.Game(n % games.Count() + 1), MaxHalfMoves);
     std::filesystem::remove("iccf.txt");
     std::string saveFileName = "GamesZ7.txt";
     std::string console;

@@ -97,10 +97,10 @@ TEST(CheckDetection, MarkedSquareDoesNotStopASlider) {
   EXPECT_FALSE(game.IsKingAttacked(kWhite));
 }
 
-// The king-square cache must never be trusted once the king has gone: the
-// mate test tries the king on its escape squares (f2 here) and puts it back,
-// and played king moves carry it along.
-TEST(CheckDetection, KingCacheFollowsTheKing) {
+// The king is looked for where it stands: the mate test tries the king on its
+// escape squares (f2 here) and puts it back, and played king moves carry it
+// along.
+TEST(CheckDetection, KingIsFoundWhereItStands) {
   ErrorReporter reporter;
   ChessGame game(reporter);
   game.SetBoard(BoardFromPlacement("4k3/8/8/8/8/8/8/r3K3"));

@@ -92,6 +92,18 @@ void ExpectSameAsPlain(const GameIndex& games, const GameEntry& line, int length
     }
   }
   EXPECT_GT(matches, 0);
+
+  // A search of one pass compares only the last position.
+  PositionMatcher onePass(game, games, line, length, false);
+  for (int i = 1; i <= games.Count(); ++i) {
+    for (const int n : {length, length - 1}) {
+      const GameAtHalfMove fast = onePass.Examine(i, n);
+      const GameAtHalfMove plain = PlainExamine(game, games, line, i, n, plainMessage);
+      ASSERT_EQ(fast.skipped, plain.skipped) << "game " << i << " at " << n << ", one pass";
+      ASSERT_EQ(fast.matches, plain.matches) << "game " << i << " at " << n << ", one pass";
+      ASSERT_EQ(fast.message, plain.message) << "game " << i << " at " << n << ", one pass";
+    }
+  }
 }
 
 TEST(PositionMatcherTest, SameAsReplayingEveryGameForEveryPass) {

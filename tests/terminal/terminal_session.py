@@ -6,6 +6,7 @@ import os
 import select
 import signal
 import subprocess
+import termios
 import time
 
 
@@ -38,6 +39,16 @@ class Session:
         at = self.screen.index(text) + len(text)
         seen, self.screen = self.screen[:at], self.screen[at:]
         return seen
+
+    def wait_for_key_reading(self, timeout=10.0):
+        """Waits until the program has switched the terminal to reading key by
+        key (line editing): keys typed before that are taken by the terminal's
+        own line discipline."""
+        end = time.monotonic() + timeout
+        while termios.tcgetattr(self.master)[3] & termios.ICANON:
+            if time.monotonic() > end:
+                raise AssertionError("the terminal was not switched to reading key by key")
+            time.sleep(0.01)
 
     def type(self, keys):
         os.write(self.master, keys)

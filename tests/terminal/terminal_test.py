@@ -1,11 +1,14 @@
 """zenthor at a terminal (a pseudo-terminal): end of input typed as Ctrl-D,
-the end of the run's last line, and the terminal editor.
+the end of the run's last line, the terminal editor, and line editing with
+its history of replies.
 
     terminal_test.py ZENTHOR SAMPLE_COLLECTION FAKE_EDITOR
 """
 
 import os
 import shutil
+import stat
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -31,9 +34,17 @@ class TerminalTest(unittest.TestCase):
     def start(self, *args):
         return Session(PROGRAM, args, self.folder, self.env)
 
+    @staticmethod
+    def expect_edited_prompt(session, prompt):
+        """The program's prompt, then the line editor's: it shows the prompt
+        again from the line's start, then reads the keys one by one."""
+        session.expect(prompt)
+        session.expect(prompt)
+        session.wait_for_key_reading()
+
     def test_ctrl_d_in_the_text_viewer_ends_the_run_at_the_next_prompt(self):
         session = self.start("games.pgn")
-        session.expect(PROMPT)
+        self.expect_edited_prompt(session, PROMPT)
         session.type(b"1\n")
         session.expect(VIEWER_PROMPT)
         session.type(b"\x04")
@@ -43,12 +54,13 @@ class TerminalTest(unittest.TestCase):
         self.assertTrue(rest.endswith(PROMPT + b"\r\n"), rest)
 
     def test_the_last_line_ends_with_a_line_end(self):
-        cases = [(b"\x04", PROMPT + b"\r\n"),  # end of input at the prompt
+        # End of input at the prompt: the line editor shows the key, as "^D".
+        cases = [(b"\x04", PROMPT + b"^D\r\n"),
                  (b"q\n", b"\r\n Done\r\n")]   # quitting
         for keys, ending in cases:
             with self.subTest(keys=keys):
                 session = self.start("games.pgn")
-                session.expect(PROMPT)
+                self.expect_edited_prompt(session, PROMPT)
                 session.type(keys)
                 status, rest, _ = session.finish()
                 self.assertEqual(status, 0)
@@ -59,12 +71,69 @@ class TerminalTest(unittest.TestCase):
         del self.env["ZENTHOR_EDITOR"]
         self.env["EDITOR"] = FAKE_EDITOR
         session = self.start("empty.pgn")
-        session.expect(b"Press Enter again once file has been saved... ")
+        self.expect_edited_prompt(session, b"Press Enter again once file has been saved... ")
         with open(os.path.join(self.folder, "editor.log")) as log:
             self.assertEqual(log.read(), "empty.pgn\n")
         session.type(b"\x04")
         status, _, _ = session.finish()
         self.assertEqual(status, 0)
+
+    # --- Line editing -------------------------------------------------------
+
+    UP, LEFT = b"\x1b[A", b"\x1b[D"
+    CTRL_A, CTRL_E = b"\x01", b"\x05"
+
+    def history_file(self):
+        return os.path.join(self.folder, "state", "zenthor", "history")
+
+    def show(self, session, keys, number):
+        """Types keys at the prompt; they must show game number (whose text
+        starts with its number on a line), then closes the board."""
+        session.type(keys + b"\n")
+        session.expect(b"\r\n%d\r\n" % number)
+        session.expect(VIEWER_PROMPT)
+        session.type(b"\n")
+        self.expect_edited_prompt(session, PROMPT)
+
+    def test_cursor_keys_and_history_edit_the_reply(self):
+        session = self.start("games.pgn")
+        self.expect_edited_prompt(session, PROMPT)
+        self.show(session, b"2" + self.LEFT + b"1", 12)                     # Left: "12", not "21"
+        self.show(session, b"0" + self.CTRL_A + b"1", 10)                   # Ctrl-A: "10"
+        self.show(session, b"1" + self.CTRL_A + self.CTRL_E + b"5", 15)     # Ctrl-E: "15", not "51"
+        self.show(session, self.UP, 15)                                     # the last reply again
+        self.show(session, self.UP + self.UP, 10)                           # the one before ("15" is kept once)
+        session.type(b"q\n")
+        status, _, errors = session.finish()
+        self.assertEqual((status, errors), (0, b""))
+        with open(self.history_file(), "rb") as history:
+            self.assertEqual(history.read(), b"12\r\n10\r\n15\r\n10\r\nq\r\n")
+        self.assertEqual(os.stat(self.history_file()).st_mode & 0o777, 0o600)
+
+        # The next run recalls the replies of this one.
+        session = self.start("games.pgn")
+        self.expect_edited_prompt(session, PROMPT)
+        self.show(session, self.UP + self.UP, 10)
+        session.type(b"q\n")
+        self.assertEqual(session.finish()[0], 0)
+
+    def test_a_history_place_that_is_not_a_regular_file_is_left_alone(self):
+        os.makedirs(os.path.dirname(self.history_file()))
+        os.mkfifo(self.history_file())
+        session = self.start("games.pgn")
+        self.expect_edited_prompt(session, PROMPT)
+        self.show(session, b"3", 3)
+        session.type(b"q\n")
+        self.assertEqual(session.finish()[0], 0)
+        self.assertTrue(stat.S_ISFIFO(os.stat(self.history_file()).st_mode))
+
+    def test_input_that_is_not_a_terminal_is_read_as_before_and_kept_nowhere(self):
+        run = subprocess.run([PROGRAM, "games.pgn"], cwd=self.folder, env=self.env, input=b"3\n\nq\n",
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+        self.assertEqual(run.returncode, 0)
+        self.assertNotIn(b"\r", run.stdout)
+        self.assertIn(PROMPT + b"3\n[Event", run.stdout)  # the reply is not echoed
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "state")))
 
 
 if __name__ == "__main__":

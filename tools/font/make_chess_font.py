@@ -18,7 +18,9 @@ either character set shows the same glyphs):
     lines with single spacing make a square board. Light squares are blank,
     dark squares hatched; white pieces are drawn in outline, black pieces
     filled;
-  - a blank (U+0020) half a square wide.
+  - a blank (U+0020) three tenths of a square wide, so that the blanks
+    between the boards of a diagram sheet keep the lines of the board
+    in this font (and their height).
 Every other character comes from the word processor's fallback font.
 """
 import math
@@ -257,7 +259,7 @@ def build(out_dir):
     font.os2_use_typo_metrics = True
 
     space = font.createChar(32, "space")
-    space.width = EM // 2
+    space.width = EM * 3 // 10
 
     # Board squares: the piece box fills the square but for a margin.
     margin = 65
