@@ -12,6 +12,7 @@
 #include "shell/base/MiscUnit.h"
 #include "shell/base/console_prompts.h"
 #include "shell/base/error_reporting.h"
+#include "shell/base/file_routines.h"
 
 namespace zenthor {
 
@@ -21,7 +22,6 @@ using platform::ConsoleWriteLine;
 namespace {
 
 constexpr const char* kDiagramFileName = "diagram.doc";
-constexpr std::size_t kDiagramFileNameMax = 63;
 constexpr std::size_t kMoveAnswerMax = 8;
 constexpr std::size_t kKeywordAnswerMax = 31;
 constexpr std::size_t kCaptionMax = 31;
@@ -84,7 +84,7 @@ bool WriteDiagram(std::string& fileName, const Board& board, const std::string& 
     return false;
   }
   platform::TextFileWriter file;
-  if (!OpenOutputFileWithPrompt(file, " Write chessboard diagram to > ", fileName, kDiagramFileNameMax)) return false;
+  if (!OpenOutputFileWithPrompt(file, " Write chessboard diagram to > ", fileName, kFileNameMax)) return false;
   file.WriteLine();
   for (int rank = 8; rank >= 1; --rank) file.WriteLine(RankGlyphs(*map, board, rank));
   if (!caption.empty()) file.WriteLine(caption);

@@ -8,9 +8,10 @@
 
 namespace zenthor {
 
-// The command "p" ("p*" steps back move by move), with the command line; the
-// games are replayed in the one chess model. positionNoteDue is cleared once
-// the note was shown; saveFileName is the default offered for the save.
+// The command "p" ("p*" steps back half-move by half-move), with the command
+// line; the games are replayed in the one chess model. positionNoteDue is
+// cleared once the note was shown; saveFileName is the default offered for the
+// position file and keeps the name chosen.
 void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& line, bool& positionNoteDue,
                     std::string& saveFileName);
 

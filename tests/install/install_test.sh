@@ -4,9 +4,9 @@
 # sample from another folder, without LD_LIBRARY_PATH: it must find its
 # library, and the library its window module, by their installed places.
 #
-#   install_test.sh CMAKE BUILD_DIR BINDIR LIBDIR MANDIR DOCDIR
+#   install_test.sh CMAKE BUILD_DIR BINDIR LIBDIR MANDIR DOCDIR DATADIR
 set -u
-cmake=$1 build=$2 bindir=$3 libdir=$4 mandir=$5 docdir=$6
+cmake=$1 build=$2 bindir=$3 libdir=$4 mandir=$5 docdir=$6 datadir=$7
 
 prefix=$(mktemp -d)
 work=$(mktemp -d)
@@ -25,7 +25,8 @@ pass() { echo "ok: $*"; }
 }
 
 for file in "$bindir/zenthor" "$libdir/libmorvane.so" "$libdir/libmorvane_window.so" "$mandir/man1/zenthor.1" \
-  "$docdir/ReadMeZ7.txt" "$docdir/examples/Trial.txt"; do
+  "$docdir/ReadMeZ7.txt" "$docdir/examples/Trial.txt" "$docdir/examples/Font.map" \
+  "$datadir/fonts/truetype/zenthor/ZenthorChess.ttf"; do
   [[ -f $prefix/$file ]] && pass "installed $file" || fail "missing $file"
 done
 [[ -x $prefix/$bindir/zenthor ]] || fail "the program is not executable"
