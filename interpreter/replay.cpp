@@ -67,6 +67,7 @@ std::string_view NumberLedMoveText(std::string_view token) {
   // period and no '0-0' and does not end in "0".
   std::size_t start = 0;
   while (start < token.size() && (IsDigitChar(token[start]) || token[start] == '.')) ++start;
+  if (start == token.size() && token.back() == '.') return {};  // a move number alone ('12.', '12...')
   if (start > 0 && start < token.size() && token[start - 1] == '.' && token.back() != '0') {
     bool plain = true;
     for (std::size_t i = start; i < token.size() && plain; ++i) {

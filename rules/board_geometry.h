@@ -49,6 +49,9 @@ struct BoardGeometry {
   // The squares from a square to the board's edge in each direction, one bit
   // a square (bit i for square index i).
   std::array<std::array<std::uint64_t, 8>, 64> ray{};
+  // The four diagonal rays of a square together, and the four orthogonal ones.
+  std::array<std::uint64_t, 64> diagonals{};
+  std::array<std::uint64_t, 64> orthogonals{};
 };
 
 constexpr BoardGeometry MakeBoardGeometry() {
@@ -83,6 +86,7 @@ constexpr BoardGeometry MakeBoardGeometry() {
         g.direction[index][index + k * kDirectionDelta[d]] = static_cast<std::int8_t>(d);
         g.ray[index][d] |= std::uint64_t{1} << (index + k * kDirectionDelta[d]);
       }
+      (d < kFirstOrthogonal ? g.diagonals : g.orthogonals)[index] |= g.ray[index][d];
     }
   }
   return g;
@@ -97,6 +101,12 @@ inline int NearestOnRay(std::uint64_t occupied, int square, int d) {
   const std::uint64_t pieces = kGeometry.ray[square][d] & occupied;
   if (pieces == 0) return -1;
   return kDirectionDelta[d] > 0 ? std::countr_zero(pieces) : 63 - std::countl_zero(pieces);
+}
+
+// The squares strictly between two squares of one line (of direction d from
+// from): the ray from from up to, but not including, to.
+inline std::uint64_t Between(int from, int to, int d) {
+  return kGeometry.ray[from][d] & ~kGeometry.ray[to][d] & ~(std::uint64_t{1} << to);
 }
 
 }  // namespace zenthor

@@ -156,6 +156,11 @@ ChessGame::SearchResult ChessGame::KnightSearch() {
   int count = 0;
   const int target = SquareIndex(current_.toRank, current_.toFile);
   const std::uint64_t knights = kGeometry.knightJumps[target] & bits_.Of(static_cast<Colour>(current_.side), kKnight);
+  if (knights != 0 && (knights & (knights - 1)) == 0) {
+    const int index = std::countr_zero(knights);
+    found[count++] = {I16(index % 8 + 1), I16(index / 8 + 1)};
+    return SelectCandidate(found, count, false, false);
+  }
   const auto& jumps = kGeometry.knightTargets[target];
   for (int k = 0; k < kGeometry.knightCount[target] && knights != 0; ++k) {
     if ((knights >> jumps[k] & 1) != 0) found[count++] = {I16(jumps[k] % 8 + 1), I16(jumps[k] / 8 + 1)};
@@ -163,23 +168,31 @@ ChessGame::SearchResult ChessGame::KnightSearch() {
   return SelectCandidate(found, count, false, false);
 }
 
-// Looks outward from the destination: the nearest piece on a line is a
-// candidate when it is of the wanted kind and side.
+// The pieces of the wanted kind and side on the lines from the destination
+// that nothing stands before are the candidates, listed in the order of the
+// directions (at most one a direction).
 ChessGame::SearchResult ChessGame::LineSearch(PieceKind kind) {
   SquareRef found[kMaxCandidates];
+  int directions[kMaxCandidates];
   int count = 0;
   const int target = SquareIndex(current_.toRank, current_.toFile);
-  const int first = kind == kRook ? kFirstOrthogonal : kFirstDiagonal;
-  const int last = kind == kBishop ? kFirstOrthogonal : 8;
-  const std::uint64_t mine = bits_.Of(static_cast<Colour>(current_.side), kind);
-  bool seen = false;  // a piece of the kind on one of the lines, blocked or not
-  for (int d = first; d < last; ++d) {
-    if ((kGeometry.ray[target][d] & mine) == 0) continue;
-    seen = true;
-    const int index = NearestOnRay(bits_.occupied, target, d);
-    if ((mine >> index & 1) != 0) found[count++] = {I16(index % 8 + 1), I16(index / 8 + 1)};
+  const std::uint64_t lines = (kind == kRook ? 0 : kGeometry.diagonals[target]) |
+                              (kind == kBishop ? 0 : kGeometry.orthogonals[target]);
+  // Blocked or not, a piece on a line tells a blocked move from an impossible one.
+  const std::uint64_t mine = lines & bits_.Of(static_cast<Colour>(current_.side), kind);
+  for (std::uint64_t rest = mine; rest != 0; rest &= rest - 1) {
+    const int index = std::countr_zero(rest);
+    const int d = kGeometry.direction[target][index];
+    if ((Between(target, index, d) & bits_.occupied) != 0) continue;
+    int at = count++;
+    for (; at > 0 && directions[at - 1] > d; --at) {
+      found[at] = found[at - 1];
+      directions[at] = directions[at - 1];
+    }
+    found[at] = {I16(index % 8 + 1), I16(index / 8 + 1)};
+    directions[at] = d;
   }
-  return SelectCandidate(found, count, seen, true);
+  return SelectCandidate(found, count, mine != 0, true);
 }
 
 // The selection rule shared by the knight and line searches.

@@ -26,21 +26,20 @@ void CutToShort(std::string& s) {
 
 // ---- Blank handling -------------------------------------------------------
 
+// Without branches on the characters (long move texts pass through here): the
+// first blank of a run is kept as ' ', the others are written over, and a
+// blank left at the end goes.
 std::size_t CollapseBlanksIn(char* data, std::size_t length) {
   std::size_t out = 0;
-  bool pendingBlank = false;
+  bool previousBlank = true;  // blanks at the start go
   for (std::size_t i = 0; i < length; ++i) {
     const char c = data[i];
-    if (IsBlankOrTab(c)) {
-      pendingBlank = out > 0;
-      continue;
-    }
-    if (pendingBlank) {
-      data[out++] = ' ';
-      pendingBlank = false;
-    }
-    data[out++] = c;
+    const bool blank = IsBlankOrTab(c);
+    data[out] = blank ? ' ' : c;
+    out += (blank && previousBlank) ? 0 : 1;
+    previousBlank = blank;
   }
+  if (out > 0 && data[out - 1] == ' ') --out;
   return out;
 }
 

@@ -149,6 +149,8 @@ Tally ReplayCollection(const std::string& collection, const std::vector<Expected
     if (shown != wantReport) tally.Fault(n, "display: '" + shown + "'");
     const ReplayPosition after = BoardAfter(*cycle.game, entry, MaxHalfMoves);
     if (after.message != wantReport) tally.Fault(n, "replay: '" + after.message + "'");
+    const HalfMoveCount count = CountHalfMoves(*cycle.game, entry);
+    if (count.message != wantReport) tally.Fault(n, "count: '" + count.message + "'");
     if (!wantReport.empty()) {
       ++tally.apart;
       continue;
@@ -157,6 +159,8 @@ Tally ReplayCollection(const std::string& collection, const std::vector<Expected
       tally.Fault(n, "display: " + std::to_string(cycle.boards->lastIndex) + " half-moves, " + BoardText(board));
     } else if (after.count != want.plies || BoardText(after.board) != want.board) {
       tally.Fault(n, "replay: " + std::to_string(after.count) + " half-moves, " + BoardText(after.board));
+    } else if (count.count != want.plies) {
+      tally.Fault(n, "count: " + std::to_string(count.count) + " half-moves");
     } else {
       ++tally.played;
     }

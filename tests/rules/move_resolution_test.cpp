@@ -137,6 +137,14 @@ TEST(Resolution, AmbiguousMoveListsCandidatesInSearchOrder) {
   EXPECT_EQ(list.entries[0].rank, 3);
   EXPECT_EQ(list.entries[1].file, 2);  // b1, at (-1, -2)
   EXPECT_EQ(list.entries[1].rank, 1);
+
+  // Line pieces in the order of the directions looked along, not the board's:
+  // to the right (h1) before to the left (a1).
+  game.SetBoard(testing::BoardFromPlacement("4k3/8/8/8/4K3/8/8/R6R"));
+  EXPECT_EQ(PlayStrict(game, "Rd1"), kAmbiguous);
+  ASSERT_EQ(list.count, 2);
+  EXPECT_EQ(list.entries[0].file, 8);
+  EXPECT_EQ(list.entries[1].file, 1);
 }
 
 TEST(Resolution, HintSharedByTwoOfThreeKnights) {
