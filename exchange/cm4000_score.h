@@ -36,7 +36,7 @@ struct MoveLine {
   char mark = ' ';
 };
 
-using MoveLines = std::vector<MoveLine>;  // line i of the Part's numbering is [i - 1]
+using MoveLines = std::vector<MoveLine>;  // move line i (counted from 1) is [i - 1]
 
 // The kept move lines of a score.
 struct GatheredScore {
