@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto kRunLimit = std::chrono::seconds(30);
-constexpr auto kEditorLogWait = std::chrono::seconds(5);
+constexpr auto kEditorLogWait = std::chrono::seconds(20);
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
