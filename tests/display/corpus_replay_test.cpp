@@ -5,7 +5,6 @@
 // trying at most two candidates cannot play are counted apart, each with the
 // report it must give.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,9 +16,13 @@
 #include "display/show_game.h"
 #include "interpreter/replay_services.h"
 #include "shell/cycle_storage.h"
+#include "tests/shell/corpus_answers.h"
 
 namespace zenthor {
 namespace {
+
+using testing_support::FaultList;
+using testing_support::GzipLines;
 
 const std::filesystem::path kCorpora = ZENTHOR_CORPORA_DIR;
 
@@ -48,19 +51,7 @@ std::string_view Field(std::string_view line, std::string_view key) {
 // Game n's expected result at element n - 1.
 std::vector<Expected> ReadExpected(const std::filesystem::path& file) {
   std::vector<Expected> expected;
-  gzFile gz = gzopen(file.c_str(), "rb");
-  if (gz == nullptr) return expected;
-  std::string text;
-  std::vector<char> block(1 << 20);
-  for (int got; (got = gzread(gz, block.data(), static_cast<unsigned>(block.size()))) > 0;) {
-    text.append(block.data(), static_cast<std::size_t>(got));
-  }
-  gzclose(gz);
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const std::string_view line = rest.substr(0, rest.find('\n'));
-    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-    if (line.empty()) continue;
+  for (const std::string& line : GzipLines(file.c_str())) {
     Expected e;
     e.plies = std::atoi(std::string(Field(line, "plies")).c_str());
     std::string_view board = Field(line, "final_board");
@@ -107,16 +98,10 @@ const KnownReports kSloppyReports = {
     {2814, "Bad move: (74...Rh7-h4++)"},
 };
 
-struct Tally {
+struct Tally : FaultList {
   int replayed = 0;
   int played = 0;  // games replayed to their end with the expected position
   int apart = 0;   // games that stopped with their known report
-  std::vector<std::string> faults;
-
-  void Fault(int n, const std::string& what) {
-    if (faults.size() < 20) faults.push_back("game " + std::to_string(n) + ": " + what);
-    else if (faults.size() == 20) faults.push_back("...");
-  }
 };
 
 // Replays every game of the collection both ways and compares the outcome.
@@ -180,9 +165,7 @@ class CorpusReplay : public ::testing::Test {
     const std::vector<Expected> expected = ReadExpected(kCorpora / expectedFile);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(MaxGames)) << expectedFile;
     const Tally tally = ReplayCollection(collection, expected, known);
-    std::string faults;
-    for (const std::string& fault : tally.faults) faults += fault + "\n";
-    EXPECT_TRUE(tally.faults.empty()) << collection << ":\n" << faults;
+    EXPECT_TRUE(tally.faults.empty()) << collection << ":\n" << tally.Joined();
     EXPECT_GE(tally.replayed, MaxGames / kStride) << collection;
     EXPECT_EQ(tally.played + tally.apart, tally.replayed) << collection;
     EXPECT_EQ(tally.apart, static_cast<int>(known.size())) << collection;

@@ -5,7 +5,6 @@
 // king's move, promotions with their piece digit) is compared with the one
 // the library computed, as are the header part and the result line.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <map>
@@ -19,12 +18,15 @@
 #include "output/iccf_save.h"
 #include "shell/cycle_storage.h"
 #include "tests/shell/console_capture.h"
+#include "tests/shell/corpus_answers.h"
 #include "tests/shell/temp_folder.h"
 
 namespace zenthor {
 namespace {
 
 using testing_support::ConsoleCapture;
+using testing_support::FaultList;
+using testing_support::GzipLines;
 using testing_support::TempFolder;
 
 const std::filesystem::path kCorpora = ZENTHOR_CORPORA_DIR;
@@ -57,19 +59,7 @@ std::vector<std::string> StringArray(std::string_view line, std::string_view key
 
 std::vector<Expected> ReadExpected(const std::filesystem::path& file) {
   std::vector<Expected> expected;
-  gzFile gz = gzopen(file.c_str(), "rb");
-  if (gz == nullptr) return expected;
-  std::string text;
-  std::vector<char> block(1 << 20);
-  for (int got; (got = gzread(gz, block.data(), static_cast<unsigned>(block.size()))) > 0;) {
-    text.append(block.data(), static_cast<std::size_t>(got));
-  }
-  gzclose(gz);
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const std::string_view line = rest.substr(0, rest.find('\n'));
-    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-    if (line.empty()) continue;
+  for (const std::string& line : GzipLines(file.c_str())) {
     expected.push_back({StringArray(line, "san"), StringArray(line, "iccf")});
   }
   return expected;
@@ -144,16 +134,11 @@ std::string ExpectedResult(const GameEntry& entry) {
   }
 }
 
-struct Tally {
+struct Tally : FaultList {
   int saved = 0;
   int halfMoves = 0;
   int promotions = 0;  // numeric moves of five digits
   int castlings = 0;
-  std::vector<std::string> faults;
-
-  void Fault(int n, const std::string& what) {
-    if (faults.size() < 20) faults.push_back("game " + std::to_string(n) + ": " + what);
-  }
 };
 
 // Game numbers that stop at a refused move, with the half-moves played.
@@ -228,9 +213,7 @@ class IccfCorpus : public ::testing::Test {
     const std::vector<Expected> expected = ReadExpected(kCorpora / expectedFile);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(MaxGames)) << expectedFile;
     const Tally tally = SaveCollection(collection, expected, stops);
-    std::string faults;
-    for (const std::string& fault : tally.faults) faults += fault + "\n";
-    EXPECT_TRUE(tally.faults.empty()) << collection << ":\n" << faults;
+    EXPECT_TRUE(tally.faults.empty()) << collection << ":\n" << tally.Joined();
     EXPECT_GE(tally.saved, MaxGames / kStride) << collection;
     // The sample must hold what the numeric form treats apart.
     EXPECT_GE(tally.promotions, 50) << collection;
