@@ -27,6 +27,7 @@ inline constexpr Step kDirectionSteps[8] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}, 
 inline constexpr int kDirectionDelta[8] = {7, 9, -7, -9, 8, 1, -8, -1};
 inline constexpr int kFirstDiagonal = 0;
 inline constexpr int kFirstOrthogonal = 4;
+inline constexpr int kNoDirection = 8;
 
 // Knight jumps and king steps in the order the rules examine them (the order
 // decides which of several candidates is found first).
@@ -44,11 +45,11 @@ struct BoardGeometry {
   std::array<std::uint64_t, 64> knightJumps{};
   std::array<std::uint64_t, 64> neighbours{};
   // The direction leading from one square to another on the same rank, file
-  // or diagonal; -1 when they share none (or are the same square).
+  // or diagonal; kNoDirection when they share none (or are the same square).
   std::array<std::array<std::int8_t, 64>, 64> direction{};
   // The squares from a square to the board's edge in each direction, one bit
-  // a square (bit i for square index i).
-  std::array<std::array<std::uint64_t, 8>, 64> ray{};
+  // a square (bit i for square index i); none in kNoDirection.
+  std::array<std::array<std::uint64_t, 9>, 64> ray{};
   // The four diagonal rays of a square together, and the four orthogonal ones.
   std::array<std::uint64_t, 64> diagonals{};
   std::array<std::uint64_t, 64> orthogonals{};
@@ -80,7 +81,7 @@ constexpr BoardGeometry MakeBoardGeometry() {
       }
     }
     g.knightCount[index] = static_cast<std::uint8_t>(count);
-    for (int other = 0; other < 64; ++other) g.direction[index][other] = -1;
+    for (int other = 0; other < 64; ++other) g.direction[index][other] = kNoDirection;
     for (int d = 0; d < 8; ++d) {
       for (int k = 1; k <= g.rayLength[index][d]; ++k) {
         g.direction[index][index + k * kDirectionDelta[d]] = static_cast<std::int8_t>(d);

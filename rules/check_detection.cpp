@@ -87,8 +87,9 @@ bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
 // True when the first piece on the line from king through the square through
 // is a queen, or a bishop (diagonal) or rook (orthogonal), of attacker.
 bool ChessGame::LineAttack(int king, int through, Colour attacker) const {
+  // Squares on no common line have an empty ray: no branch on the direction,
+  // which a replay cannot predict.
   const int d = kGeometry.direction[king][through];
-  if (d < 0) return false;
   const std::uint64_t sliders = bits_.Of(attacker, kQueen) | bits_.Of(attacker, d < kFirstOrthogonal ? kBishop : kRook);
   if ((kGeometry.ray[king][d] & sliders) == 0) return false;
   return (sliders >> NearestOnRay(bits_.occupied, king, d) & 1) != 0;
