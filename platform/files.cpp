@@ -58,6 +58,11 @@ bool FileMatches(const std::string& typedName) {
   return any;
 }
 
+bool NameTaken(const std::string& name) {
+  struct stat info {};
+  return !name.empty() && ::lstat(ExpandHome(name).c_str(), &info) == 0;
+}
+
 bool CanOpenForReading(const std::string& name) {
   TextFileReader reader;
   return reader.Open(name);

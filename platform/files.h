@@ -20,6 +20,10 @@ std::string ExpandHome(const std::string& name);
 // (other characters match only themselves).
 bool FileMatches(const std::string& name);
 
+// True if anything is found under name itself (a file, a folder, a device, a
+// named pipe, a link even when it leads nowhere); no wildcards.
+bool NameTaken(const std::string& name);
+
 // True if name can be opened for reading as a file.
 bool CanOpenForReading(const std::string& name);
 

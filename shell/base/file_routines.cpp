@@ -35,6 +35,9 @@ bool CanCreateFile(std::string_view name, bool& existed) {
     existed = true;
     return true;
   }
+  // Something else under the name (a folder, a device, a named pipe, a link
+  // that leads nowhere) is neither opened nor erased by the trial below.
+  if (platform::NameTaken(file)) return false;
   platform::TextFileWriter writer;
   if (!writer.Create(file)) return false;
   writer.Close();

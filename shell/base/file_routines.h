@@ -27,7 +27,8 @@ std::string AddDefaultExtension(std::string_view name, std::string_view extensio
 bool FileExists(std::string_view name);
 
 // True if the file exists (existed set) or could be created (and is erased
-// again).
+// again). False when something other than a regular file has the name: it
+// is left as it is.
 bool CanCreateFile(std::string_view name, bool& existed);
 
 // Erases the file; errors are ignored.

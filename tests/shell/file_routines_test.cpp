@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <limits>
 #include <string>
 
@@ -63,6 +67,26 @@ TEST_F(FileRoutinesTest, CanCreateFileLeavesNothingBehind) {
   EXPECT_FALSE(std::filesystem::exists("new.txt"));
   EXPECT_FALSE(CanCreateFile("no/such/folder.txt", existed));
   EXPECT_FALSE(existed);
+}
+
+TEST_F(FileRoutinesTest, CanCreateFileLeavesOtherKindsOfNameAlone) {
+  // A named pipe would hold the trial open forever, and the trial's erase
+  // would remove it, a device or a link.
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  const int reader = ::open("pipe", O_RDWR | O_NONBLOCK);  // so that a fault shows as a failure, not a hang
+  ASSERT_GE(reader, 0);
+  std::filesystem::create_symlink("nowhere/at/all.txt", "dangling");
+  std::filesystem::create_directory("folder");
+  bool existed = true;
+  for (const char* name : {"pipe", "dangling", "folder"}) {
+    EXPECT_FALSE(CanCreateFile(name, existed)) << name;
+    EXPECT_FALSE(existed) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
+  EXPECT_TRUE(std::filesystem::is_symlink("dangling"));
+  EXPECT_FALSE(std::filesystem::exists("nowhere"));
+  EXPECT_TRUE(std::filesystem::is_directory("folder"));
+  ::close(reader);
 }
 
 TEST_F(FileRoutinesTest, DeleteFileIgnoresErrors) {
