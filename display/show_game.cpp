@@ -34,6 +34,18 @@ void BlankBracketsAndLineBreaks(std::vector<char>& text) {
   }
 }
 
+// '12. Nf3' becomes '12.Nf3' and '19... Kh7' '19...Kh7', in one pass: every
+// blank right after a period goes. Returns the new length.
+std::size_t RemoveBlanksAfterPeriods(char* text, std::size_t length) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (text[i] == ' ' && out > 0 && text[out - 1] == '.') continue;
+    text[out++] = text[i];
+  }
+  text[out] = '\0';
+  return out;
+}
+
 // '12...Nf6' loses its move number, scanning from the end down to the fourth
 // character; white's numbers ('12.Nf3') stay for the tokenizer.
 void RemoveBlackMoveNumbers(char* text, std::size_t length) {
@@ -101,10 +113,7 @@ std::string CleanMoveText(std::string_view moveText) {
   // are left at this point, so this strips the glyphs only.
   StripAnnotations(text.data());
   std::size_t length = CollapseBlanksZ(text.data());
-  std::vector<char> scratch(length + 2);
-  while (ReplaceFirstZ(".", ". ", text.data(), scratch.data())) {
-  }
-  length = std::strlen(text.data());
+  length = RemoveBlanksAfterPeriods(text.data(), length);
   RemoveBlackMoveNumbers(text.data(), length);
   length = CollapseBlanksZ(text.data());
   return std::string(text.data(), length);
