@@ -11,29 +11,15 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/common/heap_allocations.h"
+#include "bench/common/varied_corpora.h"
 #include "collection/collection_loader.h"
 #include "display/show_game.h"
 #include "interpreter/replay_services.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zenthor {
 namespace {
@@ -45,10 +31,8 @@ const GameIndex* VariedCollection(std::size_t file) {
   static GameIndex indexes[std::size(kVariedFiles)];
   GameIndex& index = indexes[file];
   if (index.Count() > 0) return &index;
-  const char* folder = std::getenv("ZENTHOR_CORPORA");
-  const std::string path = std::string(folder != nullptr ? folder : ZENTHOR_DEFAULT_CORPORA) + "/" + kVariedFiles[file];
   std::string message;
-  if (!IndexCollection(path, message, index)) return nullptr;
+  if (!IndexCollection(bench::VariedCorpusPath(kVariedFiles[file]), message, index)) return nullptr;
   return &index;
 }
 
@@ -69,7 +53,7 @@ void BM_BoardAfterVaried(benchmark::State& state) {
   auto buffer = std::make_unique<std::array<char, MaxGameText + 1>>();
   std::int64_t halfMoves = 0;
   std::int64_t replayed = 0;
-  const long before = allocations.load();
+  const long before = bench::HeapAllocations();
   for (auto _ : state) {
     for (int n = 1; n <= games->Count(); ++n) {
       const ReplayPosition after = BoardAfter(game, games->Game(n), MaxHalfMoves, buffer->data());
@@ -78,7 +62,7 @@ void BM_BoardAfterVaried(benchmark::State& state) {
     }
     replayed += games->Count();
   }
-  SetCounters(state, halfMoves, replayed, allocations.load() - before);
+  SetCounters(state, halfMoves, replayed, bench::HeapAllocations() - before);
 }
 
 void BM_ShowReplayVaried(benchmark::State& state) {
@@ -95,7 +79,7 @@ void BM_ShowReplayVaried(benchmark::State& state) {
   const ShowGameStorage storage{*game, *tokens, *boards, *shown};
   std::int64_t halfMoves = 0;
   std::int64_t replayed = 0;
-  const long before = allocations.load();
+  const long before = bench::HeapAllocations();
   for (auto _ : state) {
     for (int n = 1; n <= games->Count(); ++n) {
       benchmark::DoNotOptimize(ReplayForShowing(games->Game(n), storage));
@@ -103,7 +87,7 @@ void BM_ShowReplayVaried(benchmark::State& state) {
     }
     replayed += games->Count();
   }
-  SetCounters(state, halfMoves, replayed, allocations.load() - before);
+  SetCounters(state, halfMoves, replayed, bench::HeapAllocations() - before);
 }
 
 BENCHMARK(BM_BoardAfterVaried)->ArgName("sloppy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -9,35 +9,21 @@
 // per game.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <new>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "bench/common/heap_allocations.h"
+#include "bench/common/varied_corpora.h"
 #include "collection/collection_loader.h"
 #include "search/find_games.h"
 
 extern char** environ;
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -46,10 +32,7 @@ constexpr const char* kString = "brandt";
 constexpr const char* kExpression = "<brandt> <<1-0>,<1/2>>";
 constexpr const char* kNowhere = "zzqzz";  // in no game: shows that testing a game allocates nothing
 
-std::string CorpusPath(std::size_t file) {
-  const char* folder = std::getenv("ZENTHOR_CORPORA");
-  return std::string(folder != nullptr ? folder : ZENTHOR_DEFAULT_CORPORA) + "/" + kFiles[file];
-}
+std::string CorpusPath(std::size_t file) { return zenthor::bench::VariedCorpusPath(kFiles[file]); }
 
 // The loaded collection, or nothing when the file does not load.
 const zenthor::GameIndex* Collection(std::size_t file) {
@@ -106,12 +89,12 @@ void RunFind(benchmark::State& state, bool expression, const char* findString = 
       }
       const int savedIn = expression ? ::dup(STDIN_FILENO) : -1;
       if (expression) ::dup2(pipeEnds[0], STDIN_FILENO);
-      const long before = allocations.load();
+      const long before = zenthor::bench::HeapAllocations();
       state.ResumeTiming();
       bool noteDue = false;
       zenthor::FindGames(games, line, noteDue);
       state.PauseTiming();
-      allocated += allocations.load() - before;
+      allocated += zenthor::bench::HeapAllocations() - before;
       if (expression) {
         ::dup2(savedIn, STDIN_FILENO);
         ::close(savedIn);

@@ -24,6 +24,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/common/varied_corpora.h"
 #include "collection/collection_loader.h"
 #include "interpreter/replay_services.h"
 #include "search/position_matcher.h"
@@ -37,10 +38,7 @@ const char* const kFiles[] = {"random-strict-4000.pgn", "random-sloppy-4000.pgn"
 constexpr int kLineGame = 1234;
 constexpr const char* kPgnExtract = "/usr/games/pgn-extract";
 
-std::string CorpusPath(std::size_t file) {
-  const char* folder = std::getenv("ZENTHOR_CORPORA");
-  return std::string(folder != nullptr ? folder : ZENTHOR_DEFAULT_CORPORA) + "/" + kFiles[file];
-}
+std::string CorpusPath(std::size_t file) { return zenthor::bench::VariedCorpusPath(kFiles[file]); }
 
 const zenthor::GameIndex* Collection(std::size_t file) {
   static zenthor::GameIndex indexes[std::size(kFiles)];
