@@ -27,6 +27,7 @@ bool ChessGame::IsKingAttacked(Colour side, bool collect) {
 // there only for the test (an escape square of the mate test).
 bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
   attackers_.count = 0;
+  if (!collect) return AttackedBy(king, enemy);
   bool found = false;
 
   auto note = [&](int index) {
@@ -82,6 +83,32 @@ bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
     if (square.piece == kKnight && square.colour == enemy) note(jumps[k]);
   }
   return found;
+}
+
+// The attack test without collecting: every kind of attacker is looked for
+// at once, in bitmasks, with no branch on what stands on the board (whose
+// outcome a replay cannot predict). The nearest piece on a ray of rising
+// square indices is its lowest bit, on a falling one its highest.
+bool ChessGame::AttackedBy(int square, Colour enemy) const {
+  const auto& rays = kGeometry.ray[square];
+  const std::uint64_t occupied = bits_.occupied;
+  auto nearestRising = [&](int d) {
+    const std::uint64_t pieces = rays[d] & occupied;
+    return pieces & (0 - pieces);
+  };
+  auto nearestFalling = [&](int d) { return std::bit_floor(rays[d] & occupied); };
+  const std::uint64_t diagonalNearest = nearestRising(0) | nearestRising(1) | nearestFalling(2) | nearestFalling(3);
+  const std::uint64_t straightNearest = nearestRising(4) | nearestRising(5) | nearestFalling(6) | nearestFalling(7);
+  // A white pawn attacks upward, so it stands on a diagonal neighbour below
+  // the square; a black one above.
+  const std::uint64_t pawnPlaces = kGeometry.neighbours[square] & (enemy == kWhite ? rays[2] | rays[3] : rays[0] | rays[1]);
+  const std::uint64_t queens = bits_.Of(enemy, kQueen);
+  const std::uint64_t attackers = (diagonalNearest & (bits_.Of(enemy, kBishop) | queens)) |
+                                  (straightNearest & (bits_.Of(enemy, kRook) | queens)) |
+                                  (kGeometry.neighbours[square] & bits_.Of(enemy, kKing)) |
+                                  (pawnPlaces & bits_.Of(enemy, kPawn)) |
+                                  (kGeometry.knightJumps[square] & bits_.Of(enemy, kKnight));
+  return attackers != 0;
 }
 
 // True when the first piece on the line from king through the square through

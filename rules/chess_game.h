@@ -157,6 +157,7 @@ class ChessGame {
   // Check and mate helpers.
   bool FindKing(Colour side, int& index) const;
   bool IsSquareAttacked(int king, Colour enemy, bool collect);
+  bool AttackedBy(int square, Colour enemy) const;
   bool LineAttack(int king, int through, Colour attacker) const;
   bool MoveLeavesKingAttacked(const int* vacated, int vacatedCount);
   bool MoveGivesCheck(const int* changed, int changedCount);
