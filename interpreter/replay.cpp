@@ -1,6 +1,8 @@
 #include "interpreter/replay.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -101,6 +103,25 @@ std::string_view MoveTextOf(std::string_view token) {
 // Outside brackets only the marks change, so the text is searched for the
 // next one; a stray closing bracket makes the depth negative, and the opening
 // bracket that brings it back to 0 stays.
+// The end of the move token at p: the first blank, or textEnd. Eight
+// characters are looked at at once, so that the length of a token, which
+// varies from move to move, costs no mispredicted branch.
+const char* TokenEnd(const char* p, const char* textEnd) {
+  static_assert(std::endian::native == std::endian::little, "the first blank is the lowest byte found");
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  while (textEnd - p >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    const std::uint64_t blanksZero = word ^ (kOnes * ' ');  // a blank becomes a 0 byte
+    // The lowest 0 byte sets its high bit here; bytes above it may too.
+    const std::uint64_t zeros = (blanksZero - kOnes) & ~blanksZero & (kOnes * 0x80);
+    if (zeros != 0) return p + std::countr_zero(zeros) / 8;
+    p += 8;
+  }
+  while (p < textEnd && *p != ' ') ++p;
+  return p;
+}
+
 void StripAnnotations(char* text) {
   const auto isOpening = [](char c) { return c == '(' || c == '[' || c == '{'; };
   int depth = 0;
@@ -180,9 +201,9 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
   const int limit = std::min<int>(request.limit, MaxHalfMoves);
   int count = 0;
   const char* p = copy;
+  const char* const textEnd = copy + std::strlen(copy);
   do {
-    const char* end = p;
-    while (*end != ' ' && *end != '\0') ++end;
+    const char* end = TokenEnd(p, textEnd);
     const std::string_view move = MoveTextOf(std::string_view(p, static_cast<std::size_t>(end - p)));
     if (!move.empty()) {
       ++count;

@@ -96,7 +96,10 @@ bool ChessGame::AttackedBy(int square, Colour enemy) const {
     const std::uint64_t pieces = rays[d] & occupied;
     return pieces & (0 - pieces);
   };
-  auto nearestFalling = [&](int d) { return std::bit_floor(rays[d] & occupied); };
+  auto nearestFalling = [&](int d) {
+    const std::uint64_t pieces = rays[d] & occupied;
+    return (std::uint64_t{1} << (63 - std::countl_zero(pieces | 1))) & pieces;  // 0 for an empty ray
+  };
   const std::uint64_t diagonalNearest = nearestRising(0) | nearestRising(1) | nearestFalling(2) | nearestFalling(3);
   const std::uint64_t straightNearest = nearestRising(4) | nearestRising(5) | nearestFalling(6) | nearestFalling(7);
   // A white pawn attacks upward, so it stands on a diagonal neighbour below
@@ -146,20 +149,22 @@ bool ChessGame::MoveGivesCheck(const int* changed, int changedCount) {
   for (int i = 0; i < changedCount; ++i) {
     if (LineAttack(king, changed[i], side)) return true;
   }
+  // The squares the moved piece itself attacks from its destination, picked
+  // from a table by its kind rather than by a branch: a white pawn attacks
+  // upward, a black one down.
   const int to = changed[0];
-  const Square& moved = board_[to];
-  const int rankDistance = king / 8 - to / 8;
-  const int fileDistance = king % 8 - to % 8;
-  switch (moved.piece) {
-    case kKnight:
-      return (rankDistance * rankDistance + fileDistance * fileDistance) == 5;
-    case kPawn:
-      return (fileDistance == 1 || fileDistance == -1) && rankDistance == (side == kWhite ? 1 : -1);
-    case kKing:
-      return rankDistance >= -1 && rankDistance <= 1 && fileDistance >= -1 && fileDistance <= 1;
-    default:
-      return false;
-  }
+  const auto& rays = kGeometry.ray[to];
+  const std::uint64_t near = kGeometry.neighbours[to];
+  const std::uint64_t reach[8] = {
+      0,                                                                 // kNoPiece
+      near & (side == kWhite ? rays[0] | rays[1] : rays[2] | rays[3]),  // kPawn
+      kGeometry.knightJumps[to],                                         // kKnight
+      0, 0, 0,                                                           // sliders: tested above
+      near,                                                              // kKing
+      0,                                                                 // (a move kind, never on the board)
+  };
+  const std::uint8_t kind = board_[to].piece;
+  return kind < 8 && (reach[kind] >> king & 1) != 0;
 }
 
 // A ray from (rank, file) in one of the four steps is stopped by a piece of
