@@ -433,16 +433,15 @@ void ChessGame::ExecuteMove() {
 
   ++halfMovesPlayed_;
   inCheck_ = checks;
+  // The castling flags are set without branches: which piece moved varies
+  // from move to move beyond what the processor can guess.
   CastlingFlags& flags = castling_[side == kWhite ? 0 : 1];
   const int home = side == kWhite ? 1 : 8;
-  if (move.piece == kCastling) {
-    flags.castled = 1;
-  } else if (move.piece == kRook && flags.castled == 0 && move.fromRank == home) {
-    if (move.fromFile == 1) flags.queenRookMoved = 1;
-    if (move.fromFile == 8) flags.kingRookMoved = 1;
-  } else if (move.piece == kKing) {
-    flags.kingMoved = 1;
-  }
+  const bool rookFromHome = move.piece == kRook && flags.castled == 0 && move.fromRank == home;
+  flags.castled |= static_cast<std::uint8_t>(move.piece == kCastling);
+  flags.queenRookMoved |= static_cast<std::uint8_t>(rookFromHome && move.fromFile == 1);
+  flags.kingRookMoved |= static_cast<std::uint8_t>(rookFromHome && move.fromFile == 8);
+  flags.kingMoved |= static_cast<std::uint8_t>(move.piece == kKing);
   history_[halfMovesPlayed_ - 1] = move;
 }
 
