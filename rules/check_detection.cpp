@@ -85,11 +85,12 @@ bool ChessGame::IsSquareAttacked(int king, Colour enemy, bool collect) {
   return found;
 }
 
-// The attack test without collecting: every kind of attacker is looked for
-// at once, in bitmasks, with no branch on what stands on the board (whose
-// outcome a replay cannot predict). The nearest piece on a ray of rising
-// square indices is its lowest bit, on a falling one its highest.
-bool ChessGame::AttackedBy(int square, Colour enemy) const {
+// The queens, rooks, bishops and knights of side that reach square: the
+// nearest piece on each ray (the lowest set bit on a ray of rising square
+// indices, the highest on a falling one) and the knights a jump away. All
+// in bitmasks, with no branch on what stands on the board, whose outcome a
+// replay cannot predict.
+std::uint64_t ChessGame::PieceAttackers(int square, Colour side) const {
   const auto& rays = kGeometry.ray[square];
   const std::uint64_t occupied = bits_.occupied;
   auto nearestRising = [&](int d) {
@@ -102,15 +103,21 @@ bool ChessGame::AttackedBy(int square, Colour enemy) const {
   };
   const std::uint64_t diagonalNearest = nearestRising(0) | nearestRising(1) | nearestFalling(2) | nearestFalling(3);
   const std::uint64_t straightNearest = nearestRising(4) | nearestRising(5) | nearestFalling(6) | nearestFalling(7);
+  const std::uint64_t queens = bits_.Of(side, kQueen);
+  return (diagonalNearest & (bits_.Of(side, kBishop) | queens)) | (straightNearest & (bits_.Of(side, kRook) | queens)) |
+         (kGeometry.knightJumps[square] & bits_.Of(side, kKnight));
+}
+
+// The attack test without collecting: every kind of attacker is looked for
+// at once, in bitmasks.
+bool ChessGame::AttackedBy(int square, Colour enemy) const {
+  const auto& rays = kGeometry.ray[square];
   // A white pawn attacks upward, so it stands on a diagonal neighbour below
   // the square; a black one above.
   const std::uint64_t pawnPlaces = kGeometry.neighbours[square] & (enemy == kWhite ? rays[2] | rays[3] : rays[0] | rays[1]);
-  const std::uint64_t queens = bits_.Of(enemy, kQueen);
-  const std::uint64_t attackers = (diagonalNearest & (bits_.Of(enemy, kBishop) | queens)) |
-                                  (straightNearest & (bits_.Of(enemy, kRook) | queens)) |
+  const std::uint64_t attackers = PieceAttackers(square, enemy) |
                                   (kGeometry.neighbours[square] & bits_.Of(enemy, kKing)) |
-                                  (pawnPlaces & bits_.Of(enemy, kPawn)) |
-                                  (kGeometry.knightJumps[square] & bits_.Of(enemy, kKnight));
+                                  (pawnPlaces & bits_.Of(enemy, kPawn));
   return attackers != 0;
 }
 
@@ -167,31 +174,6 @@ bool ChessGame::MoveGivesCheck(const int* changed, int changedCount) {
   return kind < 8 && (reach[kind] >> king & 1) != 0;
 }
 
-// A ray from (rank, file) in one of the four steps is stopped by a piece of
-// the given kind and side.
-bool ChessGame::ReachesByLine(Colour side, int rank, int file, const Step* steps, PieceKind kind) const {
-  for (int d = 0; d < 4; ++d) {
-    int r = rank + steps[d].rank;
-    int f = file + steps[d].file;
-    for (; OnBoard(r, f); r += steps[d].rank, f += steps[d].file) {
-      const Square& square = At(r, f);
-      if (square.piece == kNoPiece) continue;
-      if (square.piece == kind && square.colour == side) return true;
-      break;
-    }
-  }
-  return false;
-}
-
-bool ChessGame::ReachesByKnight(Colour side, int rank, int file) const {
-  for (const auto& step : kKnightSteps) {
-    const int r = rank + step.rank;
-    const int f = file + step.file;
-    if (OnBoard(r, f) && At(r, f).piece == kKnight && At(r, f).colour == side) return true;
-  }
-  return false;
-}
-
 bool ChessGame::ReachesByPawnCapture(Colour side, int rank, int file) const {
   const int r = side == kWhite ? rank - 1 : rank + 1;
   for (int f : {file - 1, file + 1}) {
@@ -237,12 +219,7 @@ bool ChessGame::IsMated(Colour side) {
   if (attackers_.count > 1) return true;
 
   const Attacker checker = attackers_.entries[0];
-  auto reachesByPiece = [&](int rank, int file) {
-    return ReachesByLine(side, rank, file, kDirectionSteps + kFirstDiagonal, kQueen) ||
-           ReachesByLine(side, rank, file, kDirectionSteps + kFirstDiagonal, kBishop) ||
-           ReachesByLine(side, rank, file, kDirectionSteps + kFirstOrthogonal, kQueen) ||
-           ReachesByLine(side, rank, file, kDirectionSteps + kFirstOrthogonal, kRook) || ReachesByKnight(side, rank, file);
-  };
+  auto reachesByPiece = [&](int rank, int file) { return PieceAttackers(SquareIndex(rank, file), side) != 0; };
   if (checker.piece == kKnight || checker.piece == kPawn) {
     return !(reachesByPiece(checker.rank, checker.file) || ReachesByPawnCapture(side, checker.rank, checker.file));
   }

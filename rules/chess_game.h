@@ -158,11 +158,10 @@ class ChessGame {
   bool FindKing(Colour side, int& index) const;
   bool IsSquareAttacked(int king, Colour enemy, bool collect);
   bool AttackedBy(int square, Colour enemy) const;
+  std::uint64_t PieceAttackers(int square, Colour side) const;
   bool LineAttack(int king, int through, Colour attacker) const;
   bool MoveLeavesKingAttacked(const int* vacated, int vacatedCount);
   bool MoveGivesCheck(const int* changed, int changedCount);
-  bool ReachesByLine(Colour side, int rank, int file, const Step* steps, PieceKind kind) const;
-  bool ReachesByKnight(Colour side, int rank, int file) const;
   bool ReachesByPawnCapture(Colour side, int rank, int file) const;
   bool ReachesByPawnAdvance(Colour side, int rank, int file) const;
 
