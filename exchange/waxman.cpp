@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "platform/program_start.h"
 #include "platform/text_file.h"
 #include "rules/chess_game.h"
@@ -43,7 +44,7 @@ bool AskWaxmanLocation(std::string& waxmanLocation) {
   std::string answer = kLocationTemplate;
   UnderwriteEdit("Waxman program location", answer);
   answer = WaxmanFolderOf(answer);
-  if (FileExists(platform::ExpandHomeFolder(answer + kWaxmanProgramName))) {
+  if (FileExists(answer + kWaxmanProgramName)) {
     waxmanLocation = answer;
     return true;
   }
@@ -66,7 +67,7 @@ std::optional<WaxmanProgram> FindWaxmanProgram(std::string& waxmanLocation) {
     return WaxmanProgram{kWaxmanProgramName, std::string("./") + kWaxmanProgramName};
   }
   const std::string path = waxmanLocation + kWaxmanProgramName;
-  return WaxmanProgram{path, platform::ExpandHomeFolder(path)};
+  return WaxmanProgram{path, platform::ExpandHome(path)};
 }
 
 void WriteWaxmanFile(std::span<const MoveRecord> shownMoves) {

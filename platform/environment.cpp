@@ -10,11 +10,4 @@ std::optional<std::string> EnvironmentSetting(const char* name) {
   return std::string(value);
 }
 
-std::string ExpandHomeFolder(std::string_view path) {
-  if (path.empty() || path[0] != '~' || (path.size() > 1 && path[1] != '/')) return std::string(path);
-  const std::optional<std::string> home = EnvironmentSetting("HOME");
-  if (!home) return std::string(path);
-  return *home + std::string(path.substr(1));
-}
-
 }  // namespace zenthor::platform

@@ -28,6 +28,8 @@ std::string WildcardPattern(const std::string& name) {
   return pattern;
 }
 
+}  // namespace
+
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
   if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_dir != nullptr) {
@@ -35,8 +37,6 @@ std::string HomeFolder() {
   }
   return {};
 }
-
-}  // namespace
 
 std::string ExpandHome(const std::string& name) {
   if (!name.starts_with("~/")) return name;

@@ -11,6 +11,10 @@
 
 namespace zenthor::platform {
 
+// The home folder: $HOME, or the account's home folder when HOME is unset or
+// empty; empty when neither is known.
+std::string HomeFolder();
+
 // name with a leading "~/" replaced by the home folder ($HOME, or the
 // account's home folder when HOME is unset or empty) and "/"; any other name
 // unchanged.

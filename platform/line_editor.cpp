@@ -8,10 +8,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <locale.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+
+#include "platform/files.h"
 
 namespace zenthor::platform {
 
@@ -73,12 +74,8 @@ void WriteHistoryFile(const std::string& path, const std::vector<std::string>& e
 }
 
 std::string HistoryFilePath() {
-  const char* home = std::getenv("HOME");
-  if (!IsSet(home)) {
-    const passwd* entry = ::getpwuid(::getuid());
-    if (entry != nullptr) home = entry->pw_dir;
-  }
-  return HistoryFilePathFrom(std::getenv("XDG_STATE_HOME"), home);
+  const std::string home = HomeFolder();
+  return HistoryFilePathFrom(std::getenv("XDG_STATE_HOME"), home.c_str());
 }
 
 // The terminal's editor, made at the first edited read and kept for the run.

@@ -7,11 +7,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace zenthor::platform {
 
@@ -143,12 +144,8 @@ std::string SettingsFilePathFrom(const char* iniVariable, const char* configHome
 }
 
 std::string SettingsFilePath() {
-  const char* home = std::getenv("HOME");
-  if (!IsSet(home)) {
-    const passwd* entry = ::getpwuid(::getuid());
-    if (entry != nullptr) home = entry->pw_dir;
-  }
-  return SettingsFilePathFrom(std::getenv("ZENTHOR_INI"), std::getenv("XDG_CONFIG_HOME"), home);
+  const std::string home = HomeFolder();
+  return SettingsFilePathFrom(std::getenv("ZENTHOR_INI"), std::getenv("XDG_CONFIG_HOME"), home.c_str());
 }
 
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section, std::string_view key) {

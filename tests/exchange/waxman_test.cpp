@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "platform/environment.h"
 #include "tests/shell/temp_folder.h"
 
 namespace zenthor {
@@ -79,23 +77,6 @@ TEST(WaxmanLocationTest, TypedLocationBecomesAFolder) {
       {"", "/"},
   };
   for (const auto& [typed, folder] : cases) EXPECT_EQ(WaxmanFolderOf(typed), folder) << typed;
-}
-
-TEST(WaxmanLocationTest, TildeStandsForTheHomeFolder) {
-  const char* saved = std::getenv("HOME");
-  const std::string keep = saved != nullptr ? saved : "";
-  setenv("HOME", "/home/ann", 1);
-  EXPECT_EQ(platform::ExpandHomeFolder("~/chess/waxman.exe"), "/home/ann/chess/waxman.exe");
-  EXPECT_EQ(platform::ExpandHomeFolder("~"), "/home/ann");
-  EXPECT_EQ(platform::ExpandHomeFolder("~ann/x"), "~ann/x");
-  EXPECT_EQ(platform::ExpandHomeFolder("/opt/~/x"), "/opt/~/x");
-  setenv("HOME", "", 1);
-  EXPECT_EQ(platform::ExpandHomeFolder("~/chess"), "~/chess");
-  if (saved != nullptr) {
-    setenv("HOME", keep.c_str(), 1);
-  } else {
-    unsetenv("HOME");
-  }
 }
 
 }  // namespace
