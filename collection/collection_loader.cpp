@@ -5,8 +5,8 @@
 #include "collection/game_reader.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
 
 namespace zenthor {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/console.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
-#include "shell/base/text_width.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
+#include "base/text_width.h"
 
 namespace zenthor {
 
@@ -16,7 +16,7 @@ constexpr std::size_t kHeadLength = 250;
 constexpr int kListPage = 24;
 
 // Widths are counted in characters for UTF-8 text and in bytes otherwise
-// (shell/base/text_width.h), so that columns line up for every name.
+// (base/text_width.h), so that columns line up for every name.
 
 // value cut to width - 1 characters and filled with blanks to width.
 std::string Field(std::string_view value, std::size_t width) { return FitToWidth(value, width - 1, width); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/base/error_reporting.h"
+#include "base/error_reporting.h"
 
 namespace zenthor {
 

@@ -8,8 +8,8 @@
 #include "interpreter/replay.h"
 #include "interpreter/tokenizer.h"
 #include "platform/console.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
 
 namespace zenthor {
 

@@ -9,11 +9,11 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
-#include "shell/base/error_reporting.h"
-#include "shell/base/file_routines.h"
-#include "shell/base/underwrite_edit.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
+#include "base/error_reporting.h"
+#include "base/file_routines.h"
+#include "base/underwrite_edit.h"
 
 namespace zenthor {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "exchange/cm4000_text.h"
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 namespace zenthor {
 

@@ -8,10 +8,10 @@
 #include "platform/program_start.h"
 #include "platform/text_file.h"
 #include "rules/chess_game.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/error_reporting.h"
-#include "shell/base/file_routines.h"
-#include "shell/base/underwrite_edit.h"
+#include "base/MiscUnit.h"
+#include "base/error_reporting.h"
+#include "base/file_routines.h"
+#include "base/underwrite_edit.h"
 
 namespace zenthor {
 

@@ -16,7 +16,7 @@
 
 #include "search/find_expression.h"
 #include "search/find_games.h"
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 namespace {
 

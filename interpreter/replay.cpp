@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interpreter/tokenizer.h"
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 namespace zenthor {
 

@@ -7,7 +7,7 @@
 
 #include "interpreter/replay.h"
 #include "interpreter/tokenizer.h"
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 namespace zenthor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 namespace zenthor {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 namespace zenthor {
 

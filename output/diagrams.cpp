@@ -9,10 +9,10 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
-#include "shell/base/error_reporting.h"
-#include "shell/base/file_routines.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
+#include "base/error_reporting.h"
+#include "base/file_routines.h"
 
 namespace zenthor {
 

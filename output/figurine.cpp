@@ -6,9 +6,9 @@
 #include "output/output_file.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/error_reporting.h"
-#include "shell/base/file_routines.h"
+#include "base/MiscUnit.h"
+#include "base/error_reporting.h"
+#include "base/file_routines.h"
 
 namespace zenthor {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/console.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/file_routines.h"
+#include "base/MiscUnit.h"
+#include "base/file_routines.h"
 
 namespace zenthor {
 

@@ -24,7 +24,7 @@
 #include "rules/board_bits.h"
 #include "rules/chess_types.h"
 #include "rules/move_text.h"
-#include "shell/base/error_reporting.h"
+#include "base/error_reporting.h"
 
 namespace zenthor {
 

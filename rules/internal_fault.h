@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/base/error_reporting.h"
+#include "base/error_reporting.h"
 
 namespace zenthor {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/base/MiscUnit.h"
-#include "shell/base/error_reporting.h"
+#include "base/MiscUnit.h"
+#include "base/error_reporting.h"
 
 namespace zenthor {
 

@@ -9,8 +9,8 @@
 #include "platform/console.h"
 #include "search/find_expression.h"
 #include "search/game_text_matcher.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
 
 namespace zenthor {
 

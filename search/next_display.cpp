@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "interpreter/tokenizer.h"
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 namespace zenthor {
 

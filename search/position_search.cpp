@@ -11,10 +11,10 @@
 #include "search/next_display.h"
 #include "search/position_file.h"
 #include "search/position_matcher.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
-#include "shell/base/file_routines.h"
-#include "shell/base/start_editor.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
+#include "base/file_routines.h"
+#include "base/start_editor.h"
 
 namespace zenthor {
 

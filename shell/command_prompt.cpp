@@ -14,8 +14,8 @@
 #include "platform/console.h"
 #include "search/find_games.h"
 #include "search/position_search.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
 #include "shell/editor_commands.h"
 
 namespace zenthor {

@@ -7,7 +7,7 @@
 #include "display/shown_game.h"
 #include "interpreter/token_table.h"
 #include "rules/chess_game.h"
-#include "shell/base/error_reporting.h"
+#include "base/error_reporting.h"
 #include "viewer/boardlist.h"
 
 namespace zenthor {

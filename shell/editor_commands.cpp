@@ -2,10 +2,10 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
-#include "shell/base/file_routines.h"
-#include "shell/base/start_editor.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
+#include "base/file_routines.h"
+#include "base/start_editor.h"
 
 #ifndef ZENTHOR_VERSION
 #define ZENTHOR_VERSION "0"

@@ -9,15 +9,15 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 #include "shell/command_prompt.h"
-#include "shell/base/console_prompts.h"
+#include "base/console_prompts.h"
 #include "shell/cycle_storage.h"
 #include "shell/editor_commands.h"
-#include "shell/base/error_reporting.h"
-#include "shell/base/file_routines.h"
-#include "shell/base/start_editor.h"
-#include "shell/base/underwrite_edit.h"
+#include "base/error_reporting.h"
+#include "base/file_routines.h"
+#include "base/start_editor.h"
+#include "base/underwrite_edit.h"
 
 namespace zenthor {
 

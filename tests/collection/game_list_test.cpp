@@ -5,8 +5,8 @@
 #include <string>
 
 #include "collection/game_text.h"
-#include "shell/base/text_width.h"
-#include "tests/shell/console_capture.h"
+#include "base/text_width.h"
+#include "tests/support/console_capture.h"
 
 namespace zenthor {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "collection/save_games.h"
-#include "tests/shell/console_capture.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/base/error_reporting.h"
-#include "tests/shell/temp_folder.h"
+#include "base/error_reporting.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {

@@ -16,7 +16,7 @@
 #include "display/show_game.h"
 #include "interpreter/replay_services.h"
 #include "shell/cycle_storage.h"
-#include "tests/shell/corpus_answers.h"
+#include "tests/support/corpus_answers.h"
 
 namespace zenthor {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/shell/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {

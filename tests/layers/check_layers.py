@@ -27,7 +27,7 @@ def read_order(root):
 
 def layer_of(path, order):
     """The index of the layer a project-relative path belongs to, or None.
-    The longest folder that holds the path wins (shell/base before shell)."""
+    The longest folder that holds the path wins (a nested folder before the one that holds it)."""
     best, best_len = None, -1
     for index, folder in enumerate(order):
         if (path == folder or path.startswith(folder + "/")) and len(folder) > best_len:

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "output/diagrams.h"
-#include "shell/base/error_reporting.h"
+#include "base/error_reporting.h"
 #include "tests/interpreter/game_entries.h"
-#include "tests/shell/console_capture.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {

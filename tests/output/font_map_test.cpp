@@ -5,8 +5,8 @@
 #include <string>
 
 #include "rules/chess_types.h"
-#include "tests/shell/console_capture.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {

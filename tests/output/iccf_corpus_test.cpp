@@ -17,9 +17,9 @@
 #include "interpreter/replay_services.h"
 #include "output/iccf_save.h"
 #include "shell/cycle_storage.h"
-#include "tests/shell/console_capture.h"
-#include "tests/shell/corpus_answers.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/corpus_answers.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/files.h"
-#include "tests/shell/console_capture.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/text_file.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor::platform {
 namespace {

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/editor_program.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor::platform {
 namespace {

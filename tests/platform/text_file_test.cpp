@@ -8,7 +8,7 @@
 
 #include "platform/io_result.h"
 #include "platform/line_ends.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor::platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/shell/console_capture.h"
+#include "tests/support/console_capture.h"
 
 namespace zenthor {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "collection/collection_loader.h"
 #include "search/find_games.h"
-#include "tests/shell/console_capture.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {

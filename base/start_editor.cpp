@@ -1,10 +1,10 @@
-#include "shell/base/start_editor.h"
+#include "base/start_editor.h"
 
 #include "platform/console.h"
 #include "platform/editor_program.h"
 #include "platform/files.h"
 #include "platform/program_start.h"
-#include "shell/base/file_routines.h"
+#include "base/file_routines.h"
 
 namespace zenthor {
 

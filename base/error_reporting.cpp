@@ -1,4 +1,4 @@
-#include "shell/base/error_reporting.h"
+#include "base/error_reporting.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 namespace zenthor {
 

@@ -1,4 +1,4 @@
-#include "shell/base/file_routines.h"
+#include "base/file_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
-#include "tests/shell/console_capture.h"
-#include "tests/shell/temp_folder.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {

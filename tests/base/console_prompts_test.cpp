@@ -1,4 +1,4 @@
-#include "shell/base/console_prompts.h"
+#include "base/console_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <chrono>
 #include <string>
 
-#include "shell/base/underwrite_edit.h"
-#include "tests/shell/console_capture.h"
+#include "base/underwrite_edit.h"
+#include "tests/support/console_capture.h"
 
 namespace zenthor {
 namespace {

@@ -1,12 +1,12 @@
-#include "shell/base/underwrite_edit.h"
+#include "base/underwrite_edit.h"
 
 #include <algorithm>
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
-#include "shell/base/file_routines.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
+#include "base/file_routines.h"
 
 namespace zenthor {
 

@@ -1,4 +1,4 @@
-#include "shell/base/text_width.h"
+#include "base/text_width.h"
 
 #include <gtest/gtest.h>
 

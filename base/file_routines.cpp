@@ -1,4 +1,4 @@
-#include "shell/base/file_routines.h"
+#include "base/file_routines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,9 +7,9 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "shell/base/MiscUnit.h"
-#include "shell/base/console_prompts.h"
-#include "shell/base/error_reporting.h"
+#include "base/MiscUnit.h"
+#include "base/console_prompts.h"
+#include "base/error_reporting.h"
 
 namespace zenthor {
 

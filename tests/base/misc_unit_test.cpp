@@ -1,4 +1,4 @@
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "shell/base/error_reporting.h"
+#include "base/error_reporting.h"
 
 namespace zenthor {
 

@@ -1,4 +1,4 @@
-#include "shell/base/error_reporting.h"
+#include "base/error_reporting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "shell/base/console_prompts.h"
+#include "base/console_prompts.h"
 
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "shell/base/MiscUnit.h"
+#include "base/MiscUnit.h"
 
 namespace zenthor {
 
