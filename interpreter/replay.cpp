@@ -98,11 +98,6 @@ std::string_view MoveTextOf(std::string_view token) {
   return NumberLedMoveText(token);
 }
 
-}  // namespace
-
-// Outside brackets only the marks change, so the text is searched for the
-// next one; a stray closing bracket makes the depth negative, and the opening
-// bracket that brings it back to 0 stays.
 // The end of the move token at p: the first blank, or textEnd. Eight
 // characters are looked at at once, so that the length of a token, which
 // varies from move to move, costs no mispredicted branch.
@@ -122,6 +117,95 @@ const char* TokenEnd(const char* p, const char* textEnd) {
   return p;
 }
 
+// The text a replay works on: the caller's buffer, or a copy of the whole
+// text, ended after the characters the request asks for. The character put
+// aside for that end goes back when the replay is over, so a caller's buffer
+// keeps the rest of the cleaned text.
+class WorkingCopy {
+ public:
+  WorkingCopy(const ReplayRequest& request, const char* text) {
+    const std::size_t available = std::strlen(text);
+    int textLength = std::max<int>(request.textLength, 0);
+    std::size_t copyLength = 0;
+    if (request.buffer != nullptr && request.bufferSize > 0) {
+      text_ = request.buffer;
+      copyLength = std::min(available, request.bufferSize - 1);
+      std::memcpy(text_, text, copyLength);
+      text_[copyLength] = '\0';
+      if (static_cast<std::size_t>(textLength) > request.bufferSize - 1) {
+        // The text does not fit: end it at a blank so that no move is cut.
+        textLength = static_cast<int>(copyLength);
+        while (textLength > 1 && text_[textLength] != ' ') --textLength;
+      }
+    } else {
+      own_.assign(text, text + available + 1);
+      text_ = own_.data();
+      copyLength = available;
+    }
+    if (textLength > 0 && static_cast<std::size_t>(textLength) < copyLength) {
+      end_ = textLength;
+      keptAside_ = text_[end_];
+      text_[end_] = '\0';
+    }
+  }
+  ~WorkingCopy() {
+    if (end_ >= 0) text_[end_] = keptAside_;
+  }
+  WorkingCopy(const WorkingCopy&) = delete;
+  WorkingCopy& operator=(const WorkingCopy&) = delete;
+
+  char* text() const { return text_; }
+
+ private:
+  std::vector<char> own_;
+  char* text_ = nullptr;
+  int end_ = -1;  // where the text was ended early; -1 when it was not
+  char keptAside_ = '\0';
+};
+
+// The cleaning steps the request named, in place.
+void CleanCopy(const Steps& steps, char* copy) {
+  if (steps.carriageReturns) {
+    const std::size_t length = std::strlen(copy);
+    for (char* cr = static_cast<char*>(std::memchr(copy, '\r', length)); cr != nullptr;
+         cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(copy + length - cr)))) {
+      *cr = ' ';
+    }
+  }
+  if (steps.annotations && std::strpbrk(copy, "${([") != nullptr) StripAnnotations(copy);
+  if (steps.moveNumbers) RemoveMoveNumbers(copy);
+}
+
+// Plays the move of every token of the cleaned text until the request's
+// limit. False at a move that cannot be played, which the message names.
+bool PlayTokens(ChessGame& game, ReplayRequest& request, const char* copy) {
+  const int limit = std::min<int>(request.limit, MaxHalfMoves);
+  int count = 0;
+  const char* p = copy;
+  const char* const textEnd = copy + std::strlen(copy);
+  do {
+    const char* end = TokenEnd(p, textEnd);
+    const std::string_view move = MoveTextOf(std::string_view(p, static_cast<std::size_t>(end - p)));
+    if (!move.empty()) {
+      ++count;
+      if (!game.ApplyMoveText(move)) {
+        request.playedCount = static_cast<std::int16_t>(count - 1);
+        request.message = "Bad move: (" + FormatMoveLabel(count, move) + ")";
+        return false;
+      }
+      if (request.afterEachMove) request.afterEachMove(game);
+    }
+    p = *end == '\0' ? end : end + 1;
+  } while (count < limit && *p != '\0');
+  request.playedCount = static_cast<std::int16_t>(count);
+  return true;
+}
+
+}  // namespace
+
+// Outside brackets only the marks change, so the text is searched for the
+// next one; a stray closing bracket makes the depth negative, and the opening
+// bracket that brings it back to 0 stays.
 void StripAnnotations(char* text) {
   const auto isOpening = [](char c) { return c == '(' || c == '[' || c == '{'; };
   int depth = 0;
@@ -155,72 +239,11 @@ void StripAnnotations(char* text) {
 
 bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
   const Steps steps = TakeSections(request.sections);
-
-  // The working copy: the caller's buffer, or a copy of the whole text.
-  std::vector<char> ownCopy;
-  char* copy = nullptr;
-  const std::size_t available = std::strlen(text);
-  int textLength = std::max<int>(request.textLength, 0);
-  std::size_t copyLength = 0;
-  if (request.buffer != nullptr && request.bufferSize > 0) {
-    copy = request.buffer;
-    copyLength = std::min(available, request.bufferSize - 1);
-    std::memcpy(copy, text, copyLength);
-    copy[copyLength] = '\0';
-    if (static_cast<std::size_t>(textLength) > request.bufferSize - 1) {
-      // The text does not fit: end it at a blank so that no move is cut.
-      textLength = static_cast<int>(copyLength);
-      while (textLength > 1 && copy[textLength] != ' ') --textLength;
-    }
-  } else {
-    ownCopy.assign(text, text + available + 1);
-    copy = ownCopy.data();
-    copyLength = available;
-  }
-  char keptAside = '\0';
-  const bool cut = textLength > 0 && static_cast<std::size_t>(textLength) < copyLength;
-  if (cut) {
-    keptAside = copy[textLength];
-    copy[textLength] = '\0';
-  }
-  auto cleanUp = [&] {
-    if (cut) copy[textLength] = keptAside;
-  };
-
-  if (steps.carriageReturns) {
-    const std::size_t length = std::strlen(copy);
-    for (char* cr = static_cast<char*>(std::memchr(copy, '\r', length)); cr != nullptr;
-         cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(copy + length - cr)))) {
-      *cr = ' ';
-    }
-  }
-  if (steps.annotations && std::strpbrk(copy, "${([") != nullptr) StripAnnotations(copy);
-  if (steps.moveNumbers) RemoveMoveNumbers(copy);
-
+  WorkingCopy copy(request, text);
+  CleanCopy(steps, copy.text());
   game.ResetGame();
-  const int limit = std::min<int>(request.limit, MaxHalfMoves);
-  int count = 0;
-  const char* p = copy;
-  const char* const textEnd = copy + std::strlen(copy);
-  do {
-    const char* end = TokenEnd(p, textEnd);
-    const std::string_view move = MoveTextOf(std::string_view(p, static_cast<std::size_t>(end - p)));
-    if (!move.empty()) {
-      ++count;
-      if (!game.ApplyMoveText(move)) {
-        request.playedCount = static_cast<std::int16_t>(count - 1);
-        request.message = "Bad move: (" + FormatMoveLabel(count, move) + ")";
-        cleanUp();
-        return false;
-      }
-      if (request.afterEachMove) request.afterEachMove(game);
-    }
-    p = *end == '\0' ? end : end + 1;
-  } while (count < limit && *p != '\0');
-
-  request.playedCount = static_cast<std::int16_t>(count);
+  if (!PlayTokens(game, request, copy.text())) return false;
   if (steps.board) game.ExportBoard(request.board, true);
-  cleanUp();
   return true;
 }
 

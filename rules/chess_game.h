@@ -61,11 +61,6 @@ class ChessGame {
   std::span<const MoveRecord> MoveHistory() const {
     return {history_.get(), static_cast<std::size_t>(halfMovesPlayed_)};
   }
-  // Half-move n, 1 <= n <= halfMovesPlayed.
-  const MoveRecord& HistoryRecord(int n) const { return history_[n - 1]; }
-
-  const CastlingFlags& castlingFlags(Colour side) const { return castling_[side == kWhite ? 0 : 1]; }
-
   // The move being read: filled by ParseMoveText, completed by ResolveMove,
   // checked and stored by ExecuteMove.
   const MoveRecord& current() const { return current_; }
@@ -154,6 +149,17 @@ class ChessGame {
   SearchResult SelectCandidate(const SquareRef* found, int count, bool seen, bool lineSearch);
   void CastlingRule();
 
+  // Steps of ExecuteMove, around an undo record of the squares changed.
+  struct MoveUndo;
+  struct ChangedSquares;
+  void PutNoted(MoveUndo& undo, int index, Square value);
+  void TakeBack(const MoveUndo& undo);
+  void ClearPassedMarker(MoveUndo& undo);
+  ChangedSquares PlaceMove(MoveUndo& undo);
+  bool OwnKingLeftAttacked(const ChangedSquares& changed);
+  std::uint8_t CheckMarksCode(const ChangedSquares& changed, bool& checks);
+  void UpdateCastlingFlags(const MoveRecord& move);
+
   // Check and mate helpers.
   bool FindKing(Colour side, int& index) const;
   bool IsSquareAttacked(int king, Colour enemy, bool collect);
@@ -168,6 +174,9 @@ class ChessGame {
   // Repair steps.
   bool PlayWithRepair(const MoveText& text);
   bool PlayOnce(std::string_view text);
+  bool RewriteCoordinates(MoveText& s);
+  bool PlayPieceWithBothSquares(const MoveText& s);
+  bool CompletePawnCapture(MoveText& s);
   int FindCaptureRank(int fromFile, int toFile) const;
 
   ErrorReporter& reporter_;

@@ -15,13 +15,6 @@ namespace {
 
 bool IsPromotionLetter(char c) { return c == 'B' || c == 'N' || c == 'Q' || c == 'R'; }
 
-// Replaces every pair by its spelled-out form ('00' -> '0-0'); each round
-// separates one pair, so a text of eight characters needs at most seven.
-void SpellOutPairs(MoveText& s, std::string_view pair, std::string_view spelled) {
-  for (int round = 0; round < MoveText::kCapacity && s.ReplaceFirst(pair, spelled); ++round) {
-  }
-}
-
 // Removes the first "#", the first "ep" and the first "=" of s, each when
 // present; false when s holds none of them.
 bool RemoveStrayMarks(MoveText& s) {
@@ -56,15 +49,15 @@ bool RewriteUnreadable(MoveText& s) {
     for (int i = 1; i <= s.size(); ++i) {
       if (s.At(i) == 'o') s.Set(i, '0');
     }
-    SpellOutPairs(s, "00", "0-0");
+    s.ReplaceAll("0-0", "00");  // '00' -> '0-0', '000' -> '0-0-0'
     return true;
   }
   if (first == '0') {
-    SpellOutPairs(s, "00", "0-0");
+    s.ReplaceAll("0-0", "00");
     return true;
   }
   if (first == 'O') {
-    SpellOutPairs(s, "OO", "O-O");
+    s.ReplaceAll("O-O", "OO");
     return true;
   }
   return RemoveStrayMarks(s);
@@ -99,6 +92,77 @@ void InsertCheckMark(MoveText& s) {
     s.Insert(k + 2, '+');
   } else {
     s.Insert(k + 1, '+');
+  }
+}
+
+// The long forms a move that the short reader refuses may be written in.
+enum class LongForm { kNone, kCoordinates, kPieceBothSquares, kPawnCaptureNoRank };
+
+// Coordinates: 'e2e4', or with a separator ('e2-e4', 'e2xe4'), which goes.
+bool IsCoordinateForm(MoveText& s) {
+  if (!IsFileLetter(s.At(1)) || !IsRankDigit(s.At(2))) return false;
+  if (IsFileLetter(s.At(3)) && IsRankDigit(s.At(4))) return true;
+  if (s.size() >= 5 && IsFileLetter(s.At(4)) && IsRankDigit(s.At(5))) {
+    s.Remove(3, 1);  // 'e2-e4', 'e2xe4'
+    return true;
+  }
+  return false;
+}
+
+// A piece with both squares: 'Ng1f3', or with a separator ('Ng1-f3',
+// 'Ng1xf3'), which goes.
+bool IsPieceWithBothSquares(MoveText& s) {
+  if (s.size() < 3 || std::string_view("BKNPQR").find(s.At(1)) == std::string_view::npos ||
+      !IsFileLetter(s.At(2)) || !IsRankDigit(s.At(3))) {
+    return false;
+  }
+  for (int k = 4; k <= s.size() - 1; ++k) {
+    if (IsFileLetter(s.At(k)) && IsRankDigit(s.At(k + 1))) {
+      if (k == 5) s.Remove(4, 1);  // 'Ng1-f3', 'Ng1xf3'
+      return true;
+    }
+  }
+  return false;
+}
+
+// A pawn capture without rank between neighbouring files: 'ed', 'exd',
+// 'ed+'; s becomes the two file letters.
+bool IsPawnCaptureWithoutRank(MoveText& s) {
+  if ((s.size() != 2 && s.size() != 3) || !IsFileLetter(s.At(1))) return false;
+  MoveText c = s;
+  if (c.size() == 3) {
+    if (c.At(2) == 'x' && IsFileLetter(c.At(3))) {
+      c.Remove(2, 1);
+    } else if (c.At(3) == '+') {
+      c.Remove(3, 1);
+    } else {
+      return false;
+    }
+  }
+  if (!IsFileLetter(c.At(2)) || std::abs(c.At(2) - c.At(1)) != 1) return false;
+  s = c;
+  return true;
+}
+
+// Which long form s is written in, with its separator removed.
+LongForm RecogniseLongForm(MoveText& s) {
+  if (IsCoordinateForm(s)) return LongForm::kCoordinates;
+  if (IsPieceWithBothSquares(s)) return LongForm::kPieceBothSquares;
+  if (IsPawnCaptureWithoutRank(s)) return LongForm::kPawnCaptureNoRank;
+  return LongForm::kNone;
+}
+
+// A king's move in coordinates: the castling moves as '0-0' and '0-0-0',
+// others with the king's letter and its file as a hint ('e1f2' -> 'Kef2').
+void RewriteKingCoordinates(MoveText& s) {
+  const std::string_view head = s.view().substr(0, 4);
+  if (head == "e1g1" || head == "e8g8") {
+    s = MoveText("0-0");
+  } else if (head == "e1c1" || head == "e8c8") {
+    s = MoveText("0-0-0");
+  } else {
+    s.Remove(2, 1);
+    s.Insert(1, 'K');
   }
 }
 
@@ -177,105 +241,71 @@ bool ChessGame::TryDisambiguations(std::string_view text) {
 
 bool ChessGame::ReadLongForm(std::string_view text) {
   MoveText s(text.substr(0, kMoveTextLength));
-  enum class Form { None, Coordinates, PieceBothSquares, PawnCaptureNoRank } form = Form::None;
-
-  if (IsFileLetter(s.At(1)) && IsRankDigit(s.At(2))) {
-    if (IsFileLetter(s.At(3)) && IsRankDigit(s.At(4))) {
-      form = Form::Coordinates;
-    } else if (s.size() >= 5 && IsFileLetter(s.At(4)) && IsRankDigit(s.At(5))) {
-      s.Remove(3, 1);  // 'e2-e4', 'e2xe4'
-      form = Form::Coordinates;
-    }
-  }
-  if (form == Form::None && s.size() >= 3 && std::string_view("BKNPQR").find(s.At(1)) != std::string_view::npos &&
-      IsFileLetter(s.At(2)) && IsRankDigit(s.At(3))) {
-    for (int k = 4; k <= s.size() - 1; ++k) {
-      if (IsFileLetter(s.At(k)) && IsRankDigit(s.At(k + 1))) {
-        if (k == 5) s.Remove(4, 1);  // 'Ng1-f3', 'Ng1xf3'
-        form = Form::PieceBothSquares;
-        break;
-      }
-    }
-  }
-  if (form == Form::None && (s.size() == 2 || s.size() == 3) && IsFileLetter(s.At(1))) {
-    MoveText c = s;
-    bool fits = true;
-    if (c.size() == 3) {
-      if (c.At(2) == 'x' && IsFileLetter(c.At(3))) {
-        c.Remove(2, 1);
-      } else if (c.At(3) == '+') {
-        c.Remove(3, 1);
-      } else {
-        fits = false;
-      }
-    }
-    if (fits && IsFileLetter(c.At(2)) && std::abs(c.At(2) - c.At(1)) == 1) {
-      s = c;
-      form = Form::PawnCaptureNoRank;
-    }
-  }
-  if (form == Form::None) {
+  const LongForm form = RecogniseLongForm(s);
+  if (form == LongForm::kNone) {
     SetFailure(kMoveUnreadable);
     return false;
   }
-
   if (const int pos = s.Find("="); pos != 0) s.Remove(pos, 1);
-  MoveText kept;
   switch (form) {
-    case Form::Coordinates: {
-      const Square& from = board_[SquareIndex(s.At(2) - '0', s.At(1) - 'a' + 1)];
-      switch (from.piece) {
-        case kNoPiece:
-          SetFailure(kNoPawnToMove);
-          return false;
-        case kPawn:
-          if (s.At(1) == s.At(3)) {
-            s.Remove(1, 2);  // 'e2e4' -> 'e4'
-          } else {
-            s.Remove(2, 1);  // 'e5d6' -> 'ed6'
-          }
-          break;
-        case kKing: {
-          const std::string_view head = s.view().substr(0, 4);
-          if (head == "e1g1" || head == "e8g8") {
-            s = MoveText("0-0");
-          } else if (head == "e1c1" || head == "e8c8") {
-            s = MoveText("0-0-0");
-          } else {
-            s.Remove(2, 1);
-            s.Insert(1, 'K');
-          }
-          break;
-        }
-        default:
-          s.Remove(2, 1);  // 'g1f3' -> 'Ngf3'
-          s.Insert(1, "?PNBRQ"[from.piece]);
-          break;
-      }
-      break;
-    }
-    case Form::PieceBothSquares:
-      kept = s;
-      s.Remove(3, 1);  // 'Ng1f3' -> 'Ngf3'
-      break;
-    case Form::PawnCaptureNoRank: {
-      s.Insert(2, 'x');
-      const int targetRank = FindCaptureRank(s.At(1) - 'a' + 1, s.At(3) - 'a' + 1);
-      if (targetRank == 0) {
-        SetFailure(kOutOfRange);
-        return false;
-      }
-      s.Append(static_cast<char>('0' + targetRank));
-      break;
-    }
-    case Form::None:
+    case LongForm::kCoordinates:
+      return RewriteCoordinates(s) && PlayWithRepair(s);
+    case LongForm::kPieceBothSquares:
+      return PlayPieceWithBothSquares(s);
+    case LongForm::kPawnCaptureNoRank:
+      return CompletePawnCapture(s) && PlayWithRepair(s);
+    case LongForm::kNone:
       break;
   }
+  return false;
+}
 
-  if (PlayWithRepair(s)) return true;
-  if (form != Form::PieceBothSquares) return false;
-  kept.Remove(2, 1);  // 'Ng1f3' -> 'N1f3'
-  return PlayWithRepair(kept);
+// 'e2e4' -> 'e4', 'e5d6' -> 'ed6', 'g1f3' -> 'Ngf3', 'e1g1' -> '0-0', by the
+// piece on the from-square; false (code 16) when that square is empty.
+bool ChessGame::RewriteCoordinates(MoveText& s) {
+  const Square& from = board_[SquareIndex(s.At(2) - '0', s.At(1) - 'a' + 1)];
+  switch (from.piece) {
+    case kNoPiece:
+      SetFailure(kNoPawnToMove);
+      return false;
+    case kPawn:
+      if (s.At(1) == s.At(3)) {
+        s.Remove(1, 2);  // 'e2e4' -> 'e4'
+      } else {
+        s.Remove(2, 1);  // 'e5d6' -> 'ed6'
+      }
+      return true;
+    case kKing:
+      RewriteKingCoordinates(s);
+      return true;
+    default:
+      s.Remove(2, 1);  // 'g1f3' -> 'Ngf3'
+      s.Insert(1, "?PNBRQ"[from.piece]);
+      return true;
+  }
+}
+
+// 'Ng1f3' is played as 'Ngf3', and when that fails as 'N1f3'.
+bool ChessGame::PlayPieceWithBothSquares(const MoveText& s) {
+  MoveText byFile = s;
+  byFile.Remove(3, 1);  // 'Ng1f3' -> 'Ngf3'
+  if (PlayWithRepair(byFile)) return true;
+  MoveText byRank = s;
+  byRank.Remove(2, 1);  // 'Ng1f3' -> 'N1f3'
+  return PlayWithRepair(byRank);
+}
+
+// 'ed' -> 'exd5': the rank the capture lands on is looked up on the board;
+// false (code 6) when no pawn can make it.
+bool ChessGame::CompletePawnCapture(MoveText& s) {
+  s.Insert(2, 'x');
+  const int targetRank = FindCaptureRank(s.At(1) - 'a' + 1, s.At(3) - 'a' + 1);
+  if (targetRank == 0) {
+    SetFailure(kOutOfRange);
+    return false;
+  }
+  s.Append(static_cast<char>('0' + targetRank));
+  return true;
 }
 
 // The rank a pawn capture written without one ('exd') lands on: the first

@@ -321,128 +321,164 @@ void ChessGame::CastlingRule() {
   if (attacked) SetFailure(kCastlingThroughCheck);
 }
 
-void ChessGame::ExecuteMove() {
-  MoveRecord& move = current_;
-  const Colour side = static_cast<Colour>(move.side);
-
-  // Every square the move changes is noted with its old contents, so that a
-  // rejected move can be taken back exactly.
-  // (Field by field: copying whole three-byte squares through the stack
-  // stalls the processor on every move.)
-  int changedIndex[12];
-  std::uint8_t oldPiece[12];
-  std::uint8_t oldColour[12];
-  std::uint8_t oldMarker[12];
-  int changeCount = 0;
-  auto set = [&](int index, Square value) {
-    Square& square = board_[index];
-    changedIndex[changeCount] = index;
-    oldPiece[changeCount] = square.piece;
-    oldColour[changeCount] = square.colour;
-    oldMarker[changeCount] = square.epMarker;
-    ++changeCount;
-    Put(index, value);
+// The squares a move changed, with their old contents, so that a rejected move
+// can be taken back exactly. Kept field by field: copying whole three-byte
+// squares through the stack stalls the processor on every move.
+struct ChessGame::MoveUndo {
+  struct Change {
+    int index;
+    std::uint8_t piece;
+    std::uint8_t colour;
+    std::uint8_t marker;
   };
-  const int savedMarker = markerIndex_;
+  // Two squares of the move, the rook's two, the pawn taken en passant, the
+  // square passed over and the old markers (every one after SetBoard).
+  static constexpr int kMaxChanges = 12;
+  Change changes[kMaxChanges];
+  int count = 0;
+  int markerIndex = -1;  // the model's marker square before the move
+};
 
+// The squares the check tests look at: the destination and the castling
+// rook's new square first, then (from firstVacated on) the squares the move
+// emptied.
+struct ChessGame::ChangedSquares {
+  int index[5];
+  int count;
+  int firstVacated;
+};
+
+// Writes one square of the move, noting its old contents in undo.
+inline void ChessGame::PutNoted(MoveUndo& undo, int index, Square value) {
+  const Square& square = board_[index];
+  MoveUndo::Change& change = undo.changes[undo.count++];
+  change.index = index;
+  change.piece = square.piece;
+  change.colour = square.colour;
+  change.marker = square.epMarker;
+  Put(index, value);
+}
+
+// Puts back every square undo noted, last first, and the marker square.
+inline void ChessGame::TakeBack(const MoveUndo& undo) {
+  for (int k = undo.count - 1; k >= 0; --k) {
+    const MoveUndo::Change& change = undo.changes[k];
+    Put(change.index, {change.piece, change.colour, change.marker});
+  }
+  markerIndex_ = undo.markerIndex;
+}
+
+// The marker of the previous move goes: from its known square, or from every
+// square after SetBoard.
+inline void ChessGame::ClearPassedMarker(MoveUndo& undo) {
+  if (markerIndex_ == kMarkerUnknown) {
+    for (int index = 0; index < 64; ++index) {
+      if (board_[index].epMarker != 0) PutNoted(undo, index, {board_[index].piece, kNoColour, 0});
+    }
+  } else if (markerIndex_ >= 0 && board_[markerIndex_].epMarker != 0) {
+    PutNoted(undo, markerIndex_, {board_[markerIndex_].piece, kNoColour, 0});
+  }
+  markerIndex_ = -1;
+}
+
+// Moves the pieces of the current record on the board (the rook of a
+// castling, the pawn taken en passant, a promotion, the square a pawn passes
+// over), noting every change in undo.
+inline ChessGame::ChangedSquares ChessGame::PlaceMove(MoveUndo& undo) {
+  const MoveRecord& move = current_;
   const int to = SquareIndex(move.toRank, move.toFile);
   const int from = SquareIndex(move.fromRank, move.fromFile);
-  const int forward = side == kWhite ? 8 : -8;
+  const int forward = move.side == kWhite ? 8 : -8;
   int takenEnPassant = -1;
   if (move.piece == kPawn && move.capture != 0 && board_[to].epMarker != 0) {
     takenEnPassant = to - forward;  // the pawn that stepped past the destination
-    set(takenEnPassant, {kNoPiece, kNoColour, board_[takenEnPassant].epMarker});
+    PutNoted(undo, takenEnPassant, {kNoPiece, kNoColour, board_[takenEnPassant].epMarker});
   }
-  // The marker of the previous move goes.
-  if (markerIndex_ == kMarkerUnknown) {
-    for (int index = 0; index < 64; ++index) {
-      if (board_[index].epMarker != 0) set(index, {board_[index].piece, kNoColour, 0});
-    }
-  } else if (markerIndex_ >= 0 && board_[markerIndex_].epMarker != 0) {
-    set(markerIndex_, {board_[markerIndex_].piece, kNoColour, 0});
-  }
-  markerIndex_ = -1;
-
-  set(to, board_[from]);
-  set(from, {kNoPiece, kNoColour, board_[from].epMarker});
+  ClearPassedMarker(undo);
+  PutNoted(undo, to, board_[from]);
+  PutNoted(undo, from, {kNoPiece, kNoColour, board_[from].epMarker});
+  ChangedSquares changed{{to, -1, -1, -1, -1}, 1, 1};
   if (move.piece == kCastling) {
     const int home = (move.toRank - 1) * 8;
     const int corner = home + (move.castling == 1 ? 7 : 0);
     const int rookTo = home + (move.castling == 1 ? 5 : 3);
-    set(rookTo, board_[corner]);
-    set(corner, {kNoPiece, kNoColour, board_[corner].epMarker});
+    PutNoted(undo, rookTo, board_[corner]);
+    PutNoted(undo, corner, {kNoPiece, kNoColour, board_[corner].epMarker});
+    changed.index[changed.count++] = rookTo;
+    changed.firstVacated = changed.count;
+    changed.index[changed.count++] = from;
+    changed.index[changed.count++] = corner;
+    return changed;
   }
   if (move.piece == kPawn) {
     if (to - from == 2 * forward) {
       const int passed = from + forward;
-      set(passed, {board_[passed].piece, side, 1});
+      PutNoted(undo, passed, {board_[passed].piece, static_cast<Colour>(move.side), 1});
       markerIndex_ = passed;
     }
-    if (move.promotion != kNoPiece) set(to, {move.promotion, board_[to].colour, board_[to].epMarker});
+    if (move.promotion != kNoPiece) PutNoted(undo, to, {move.promotion, board_[to].colour, board_[to].epMarker});
   }
+  changed.index[changed.count++] = from;
+  if (takenEnPassant >= 0) changed.index[changed.count++] = takenEnPassant;
+  return changed;
+}
 
-  // Squares the move changed: the destination and the castling rook's new
-  // square first, then the squares it emptied.
-  int changed[5] = {to, -1, -1, -1, -1};
-  int changedCount = 1;
-  if (move.piece == kCastling) changed[changedCount++] = SquareIndex(move.toRank, move.castling == 1 ? 6 : 4);
-  const int firstVacated = changedCount;
-  changed[changedCount++] = from;
-  if (takenEnPassant >= 0) changed[changedCount++] = takenEnPassant;
-  if (move.piece == kCastling) changed[changedCount++] = SquareIndex(move.toRank, move.castling == 1 ? 8 : 1);
+// True when the move just placed leaves the mover's king attacked. From a
+// position reached by play the mover has one king, on the destination after
+// a king move, and only the lines through the emptied squares can open.
+inline bool ChessGame::OwnKingLeftAttacked(const ChangedSquares& changed) {
+  const Colour side = static_cast<Colour>(current_.side);
+  if (!positionChecked_) return IsKingAttacked(side);
+  if (current_.piece == kKing || current_.piece == kCastling) {
+    return IsSquareAttacked(changed.index[0], Opponent(side), false);
+  }
+  if (inCheck_) return IsKingAttacked(side);
+  return MoveLeavesKingAttacked(changed.index + changed.firstVacated, changed.count - changed.firstVacated);
+}
 
-  const Colour enemy = Opponent(side);
-  const bool kingMoved = move.piece == kKing || move.piece == kCastling;
-  // From a position reached by play the mover has one king: after a king
-  // move it stands on the destination.
-  bool ownAttacked = false;
-  if (!positionChecked_) {
-    ownAttacked = IsKingAttacked(side);
-  } else if (kingMoved) {
-    ownAttacked = IsSquareAttacked(to, enemy, false);
-  } else if (inCheck_) {
-    ownAttacked = IsKingAttacked(side);
-  } else {
-    ownAttacked = MoveLeavesKingAttacked(changed + firstVacated, changedCount - firstVacated);
-  }
-  std::uint8_t code = kMoveOk;
-  bool checks = false;
-  if (ownAttacked) {
-    code = kKingLeftAttacked;
-  } else {
-    checks = positionChecked_ ? MoveGivesCheck(changed, changedCount) : IsKingAttacked(enemy);
-    if (checks && move.check == 0) {
-      code = kCheckNotMarked;
-    } else if (!checks && move.check != 0) {
-      code = kCheckMarkedWrongly;
-    } else if (move.check != 0) {
-      const bool mated = IsMated(enemy);
-      if (mated && move.mate == 0) code = kMateNotMarked;
-      if (!mated && move.mate != 0) code = kMateMarkedWrongly;
-    }
-  }
-  if (code != kMoveOk) {
-    SetFailure(code);
-    while (changeCount > 0) {
-      --changeCount;
-      Put(changedIndex[changeCount], {oldPiece[changeCount], oldColour[changeCount], oldMarker[changeCount]});
-    }
-    markerIndex_ = savedMarker;
-    return;
-  }
+// The code of the check and mate marks of the move just placed; checks tells
+// whether it gives check.
+inline std::uint8_t ChessGame::CheckMarksCode(const ChangedSquares& changed, bool& checks) {
+  const MoveRecord& move = current_;
+  const Colour enemy = Opponent(static_cast<Colour>(move.side));
+  checks = positionChecked_ ? MoveGivesCheck(changed.index, changed.count) : IsKingAttacked(enemy);
+  if (checks && move.check == 0) return kCheckNotMarked;
+  if (!checks && move.check != 0) return kCheckMarkedWrongly;
+  if (move.check == 0) return kMoveOk;
+  const bool mated = IsMated(enemy);
+  if (mated && move.mate == 0) return kMateNotMarked;
+  if (!mated && move.mate != 0) return kMateMarkedWrongly;
+  return kMoveOk;
+}
 
-  ++halfMovesPlayed_;
-  inCheck_ = checks;
-  // The castling flags are set without branches: which piece moved varies
-  // from move to move beyond what the processor can guess.
-  CastlingFlags& flags = castling_[side == kWhite ? 0 : 1];
-  const int home = side == kWhite ? 1 : 8;
+// The castling flags of the mover after the move, set without branches: which
+// piece moved varies from move to move beyond what the processor can guess.
+inline void ChessGame::UpdateCastlingFlags(const MoveRecord& move) {
+  CastlingFlags& flags = castling_[move.side == kWhite ? 0 : 1];
+  const int home = move.side == kWhite ? 1 : 8;
   const bool rookFromHome = move.piece == kRook && flags.castled == 0 && move.fromRank == home;
   flags.castled |= static_cast<std::uint8_t>(move.piece == kCastling);
   flags.queenRookMoved |= static_cast<std::uint8_t>(rookFromHome && move.fromFile == 1);
   flags.kingRookMoved |= static_cast<std::uint8_t>(rookFromHome && move.fromFile == 8);
   flags.kingMoved |= static_cast<std::uint8_t>(move.piece == kKing);
-  history_[halfMovesPlayed_ - 1] = move;
+}
+
+void ChessGame::ExecuteMove() {
+  MoveUndo undo;
+  undo.markerIndex = markerIndex_;
+  const ChangedSquares changed = PlaceMove(undo);
+  bool checks = false;
+  std::uint8_t code = kKingLeftAttacked;
+  if (!OwnKingLeftAttacked(changed)) code = CheckMarksCode(changed, checks);
+  if (code != kMoveOk) {
+    SetFailure(code);
+    TakeBack(undo);
+    return;
+  }
+  ++halfMovesPlayed_;
+  inCheck_ = checks;
+  UpdateCastlingFlags(current_);
+  history_[halfMovesPlayed_ - 1] = current_;
 }
 
 }  // namespace zenthor

@@ -73,13 +73,23 @@ class MoveText {
     return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
   }
 
-  // Replaces the first occurrence of from by to; false when from does not occur.
-  bool ReplaceFirst(std::string_view from, std::string_view to) {
-    const int pos = Find(from);
+  // Replaces the first occurrence of oldText by newText; false when oldText
+  // does not occur. The argument order is that of the text utilities.
+  bool ReplaceFirst(std::string_view newText, std::string_view oldText) {
+    const int pos = Find(oldText);
     if (pos == 0) return false;
-    Remove(pos, static_cast<int>(from.size()));
-    for (std::size_t i = 0; i < to.size(); ++i) Insert(pos + static_cast<int>(i), to[i]);
+    Remove(pos, static_cast<int>(oldText.size()));
+    for (std::size_t i = 0; i < newText.size(); ++i) Insert(pos + static_cast<int>(i), newText[i]);
     return true;
+  }
+
+  // ReplaceFirst again and again, each time from the start, for at most
+  // kCapacity rounds (the text is short, and a replacement that keeps making
+  // new occurrences ends there); returns how many were made.
+  int ReplaceAll(std::string_view newText, std::string_view oldText) {
+    int count = 0;
+    while (count < kCapacity && ReplaceFirst(newText, oldText)) ++count;
+    return count;
   }
 
   void Truncate(int length) {

@@ -85,7 +85,7 @@ std::string CheckedSpelling(ChessGame& game, const std::vector<MoveRecord>& move
     game.ResetGame();
     for (int i = 1; i < n; ++i) game.ApplyMoveText(FormatSan(moves[i - 1]));
     if (!game.ApplyMoveText(text)) return false;
-    const MoveRecord& r = game.HistoryRecord(n);
+    const MoveRecord& r = game.MoveHistory()[static_cast<std::size_t>(n - 1)];
     const MoveRecord& want = moves[n - 1];
     return r.fromFile == want.fromFile && r.fromRank == want.fromRank && r.toFile == want.toFile &&
            r.toRank == want.toRank && r.promotion == want.promotion;

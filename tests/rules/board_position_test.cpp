@@ -58,16 +58,8 @@ TEST_F(ModelTest, HistoryHoldsPlayedMovesAndFailedMoveChangesNothing) {
   ASSERT_EQ(game.halfMovesPlayed(), 3);
   ASSERT_EQ(game.MoveHistory().size(), 3u);
   EXPECT_EQ(game.MoveHistory()[2].piece, kKnight);
-  EXPECT_EQ(game.HistoryRecord(3).fromFile, 7);
-  EXPECT_EQ(game.HistoryRecord(3).fromRank, 1);
-}
-
-TEST_F(ModelTest, CastlingFlagsFollowOwnKingAndRookMoves) {
-  ASSERT_EQ(PlayLine(game, "Nf3 Nf6 g3 g6 Rg1 Rg8 Rh1"), "");
-  EXPECT_EQ(game.castlingFlags(kWhite).kingRookMoved, 1);
-  EXPECT_EQ(game.castlingFlags(kWhite).queenRookMoved, 0);
-  EXPECT_EQ(game.castlingFlags(kBlack).kingRookMoved, 1);
-  EXPECT_EQ(game.castlingFlags(kWhite).kingMoved, 0);
+  EXPECT_EQ(game.MoveHistory()[2].fromFile, 7);
+  EXPECT_EQ(game.MoveHistory()[2].fromRank, 1);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_P(StrictTable, GivesCode) {
   EXPECT_EQ(PlayStrict(game, c.text), c.code) << c.before << " | " << c.text;
   if (c.code == kMoveOk) {
     EXPECT_EQ(game.halfMovesPlayed(), played + 1);
-    const MoveRecord& r = game.HistoryRecord(played + 1);
+    const MoveRecord& r = game.MoveHistory()[static_cast<std::size_t>(played)];
     const std::string from{static_cast<char>('a' + r.fromFile - 1), static_cast<char>('0' + r.fromRank)};
     EXPECT_EQ(from, c.from) << c.text;
   } else {
@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Ke2 Nf6 Ke1 d6", "O-O", kCastlingRightsLost, ""},
         CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 Kd1 e6 Ke1 Nf6", "O-O-O", kCastlingRightsLost, ""},
         CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 Rg1 Nf6 Rh1 d6", "O-O", kCastlingRightsLost, ""},
+        CastlingCase{"e4 e5 Nf3 Nf6 Bc4 Bc5 d3 Rg8 Nc3 Rh8 Be3", "O-O", kCastlingRightsLost, ""},
         // The a1 rook's move costs the queen side only.
         CastlingCase{"d4 d5 Nc3 Nc6 Bf4 Bf5 Qd2 Qd7 Rb1 e6 Ra1 Nf6", "O-O-O", kCastlingRightsLost, ""},
         CastlingCase{"e4 e5 Nf3 Nc6 Bc4 Bc5 a4 Nf6 Ra3 d6 Ra1 a6", "O-O", kMoveOk,
