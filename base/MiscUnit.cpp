@@ -286,6 +286,26 @@ bool ReplaceFirst(std::string_view newText, std::string_view oldText, std::strin
   return true;
 }
 
+int ReplaceAll(std::string_view newText, std::string_view oldText, std::string& s) {
+  int count = 0;
+  while (ReplaceFirst(newText, oldText, s)) ++count;
+  return count;
+}
+
+bool ReplaceFirstLong(std::string_view newText, std::string_view oldText, std::string& s) {
+  if (oldText.empty()) return false;
+  const std::size_t at = s.find(oldText);
+  if (at == std::string::npos) return false;
+  s.replace(at, oldText.size(), newText);
+  return true;
+}
+
+int ReplaceAllLong(std::string_view newText, std::string_view oldText, std::string& s) {
+  int count = 0;
+  while (ReplaceFirstLong(newText, oldText, s)) ++count;
+  return count;
+}
+
 bool ReplaceFirstZ(std::string_view newText, std::string_view oldText, char* text, char* scratch) {
   if (oldText.empty()) return false;
   const std::size_t length = std::strlen(text);

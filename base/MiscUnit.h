@@ -15,6 +15,13 @@
 //
 // The few checks marked "ends the run" guard against programming errors (a
 // malformed mask, a missing scratch buffer); ordinary input never reaches them.
+//
+// Routines marked "kept for completeness" belong to the utility set as a
+// whole but have no caller in the program today; their tests keep them true
+// to the rules above for the command that next needs one.
+//
+// Every replacing routine takes the new text first, then the text it
+// replaces, then the string it works on.
 #pragma once
 
 #include <bitset>
@@ -69,18 +76,20 @@ std::size_t PosNoCase(std::string_view sub, std::string_view s);
 int CompareNoCase(std::string_view a, std::string_view b);
 
 // s begins with prefix (cut to 31 characters); an empty prefix gives false.
+// Kept for completeness.
 bool StartsWith(std::string_view prefix, std::string_view s);
 
 std::size_t CountChar(char ch, std::string_view s);
 
-// 1-based position of the n-th ch in s; 0 if there are fewer than n.
+// 1-based position of the n-th ch in s; 0 if there are fewer than n. Kept
+// for completeness.
 std::size_t NthCharPos(char ch, std::string_view s, int n);
 
 // 1-based position of the first ch at or after position from; -1 if none, if
-// from is below 1 or if s is shorter than from.
+// from is below 1 or if s is shorter than from. Kept for completeness.
 int CharPosFrom(char ch, int from, std::string_view s);
 
-// 1-based position of the last ch; 0 if none.
+// 1-based position of the last ch; 0 if none. Kept for completeness.
 std::size_t LastCharPos(char ch, std::string_view s);
 
 // ch is one of the digits 0 to 9 (inline: the move readers test every character).
@@ -107,7 +116,8 @@ int WordCount(std::string_view s);
 char* GetWordP(char separator, char* out, const char* text, int n, int limit);
 
 // The characters of text from offset from to offset to (both included) as a
-// short string; "" when to < from. Stops at the text's terminator.
+// short string; "" when to < from. Stops at the text's terminator. Kept for
+// completeness.
 void CopyRangeZ(std::string& s, const char* text, std::size_t from, std::size_t to);
 
 // ---- Numbers ----------------------------------------------------------------
@@ -125,14 +135,15 @@ std::string ZeroPadded(std::int32_t n, int width);
 
 // ---- Editing ----------------------------------------------------------------
 
-// Length n (at most 255): filled with blanks (or ch), or cut.
+// Length n (at most 255): filled with blanks (or ch), or cut. Both kept for
+// completeness.
 void SetLengthPad(std::string& s, std::size_t n);
 void SetLengthFill(std::string& s, std::size_t n, char ch);
 
 // s followed by t, cut at 255.
 void AppendText(std::string& s, std::string_view t);
 
-// Appends ch unless s already has 255 characters.
+// Appends ch unless s already has 255 characters. Kept for completeness.
 void AppendChar(std::string& s, char ch);
 
 // Replaces the first occurrence of oldText in s by newText; false if absent.
@@ -142,9 +153,21 @@ void AppendChar(std::string& s, char ch);
 // replace-all loop.
 bool ReplaceFirst(std::string_view newText, std::string_view oldText, std::string& s);
 
+// ReplaceFirst again and again until it returns false, each time from the
+// start, so that a replacement may make a new occurrence ("  " by " " leaves
+// no two blanks in a row); returns how many replacements were made.
+int ReplaceAll(std::string_view newText, std::string_view oldText, std::string& s);
+
+// The same two on texts of any length (a tag section, an imported panel):
+// nothing is cut at 255 characters. newText must not contain oldText, or
+// ReplaceAllLong would never end.
+bool ReplaceFirstLong(std::string_view newText, std::string_view oldText, std::string& s);
+int ReplaceAllLong(std::string_view newText, std::string_view oldText, std::string& s);
+
 // The same on a zero-terminated text. A longer replacement is built in
 // scratch (which must hold the result) and copied back; the caller makes sure
 // text has room for it. A longer replacement without scratch ends the run.
+// Kept for completeness.
 bool ReplaceFirstZ(std::string_view newText, std::string_view oldText, char* text, char* scratch);
 
 // Positions (1 to 255) found by MatchMask.

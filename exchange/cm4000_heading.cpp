@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "exchange/cm4000_text.h"
 #include "base/MiscUnit.h"
 
 namespace zenthor {
 
-using cm4000::ReplaceAllChars;
-using cm4000::ReplaceFirstIn;
 
 namespace {
 
@@ -130,8 +127,8 @@ void SettleDate(std::string& title, std::string& date, platform::CalendarDate to
   }
   while (date.empty()) {
     date = DateFromRun(TakeDateRun(title), today);
-    ReplaceAllChars(date, '/', '.');
-    ReplaceAllChars(date, '-', '.');
+    std::replace(date.begin(), date.end(), '/', '.');
+    std::replace(date.begin(), date.end(), '-', '.');
   }
 }
 
@@ -153,7 +150,7 @@ std::string TagSection(const ImportHeading& heading) {
 
 PanelTags TagsFromPanel(std::string work) {
   PanelTags panel;
-  ReplaceAllChars(work, ';', ' ');
+  std::replace(work.begin(), work.end(), ';', ' ');
   CollapseBlanks(work);
   const std::size_t at = work.find("[Result");
   if (at != std::string::npos && at + 9 + 3 <= work.size()) {
@@ -164,23 +161,21 @@ PanelTags TagsFromPanel(std::string work) {
       if (value[2] == '1') panel.result = "0-1";
     }
   }
-  while (ReplaceFirstIn(work, "] [", "]\r\n[")) {
-  }
+  ReplaceAllLong("]\r\n[", "] [", work);
   while (!work.empty() && work.back() != ']') work.pop_back();
   panel.tags = std::move(work);
   return panel;
 }
 
 bool ReadFreePanel(std::string& work, ImportHeading& heading) {
-  if (ReplaceFirstIn(work, "1/2-1/2", "") || ReplaceFirstIn(work, " 1/2", "")) heading.result = "1/2-1/2";
-  if (ReplaceFirstIn(work, "1-0", "")) heading.result = "1-0";
-  if (ReplaceFirstIn(work, "0-1", "")) heading.result = "0-1";
+  if (ReplaceFirstLong("", "1/2-1/2", work) || ReplaceFirstLong("", " 1/2", work)) heading.result = "1/2-1/2";
+  if (ReplaceFirstLong("", "1-0", work)) heading.result = "1-0";
+  if (ReplaceFirstLong("", "0-1", work)) heading.result = "0-1";
   TrimRightBlanks(work);
-  int pairs = 0;
-  while (ReplaceFirstIn(work, "  ", "*")) ++pairs;
+  const int pairs = ReplaceAllLong("*", "  ", work);
   if (pairs != 1 || work.find('-') == std::string::npos) return false;
 
-  ReplaceAllChars(work, ';', ' ');
+  std::replace(work.begin(), work.end(), ';', ' ');
   CollapseBlanks(work);
   std::size_t split = work.find(" - ");
   std::size_t width = 3;

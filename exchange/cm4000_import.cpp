@@ -1,11 +1,11 @@
 #include "exchange/cm4000_import.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "exchange/cm4000_heading.h"
 #include "exchange/cm4000_score.h"
-#include "exchange/cm4000_text.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -149,7 +149,7 @@ std::string TagsFromFirstPanel(const std::vector<std::string>& lines, const std:
   }
   if (ReadFreePanel(work, heading)) return WhoWon(lines, heading);
   ExplainPanelForm(work);
-  cm4000::ReplaceAllChars(work, '*', ' ');
+  std::replace(work.begin(), work.end(), '*', ' ');
   // The panel text stands in the tag section's place; the game still ends
   // with a result.
   TidyNames(heading);
@@ -232,8 +232,7 @@ void WriteGame(std::string& saveFileName, const std::string& tags, const std::st
   CheckIoResult(file, kImportWriteCheck);
 
   std::string shown = tags;
-  while (cm4000::ReplaceFirstIn(shown, "\r\n", "\n")) {
-  }
+  ReplaceAllLong("\n", "\r\n", shown);
   ConsoleWriteLine();
   ConsoleWriteLine(shown);
   ConsoleWriteLine();

@@ -2,12 +2,10 @@
 
 #include <cstdlib>
 
-#include "exchange/cm4000_text.h"
 #include "base/MiscUnit.h"
 
 namespace zenthor {
 
-using cm4000::ReplaceFirstIn;
 
 namespace {
 
@@ -104,8 +102,8 @@ std::string_view LevelSymbol(char mark, bool oddLine) {
 
 // "..." and the blank after the move number go, blanks are collapsed.
 void TidyMoveLine(std::string& line) {
-  ReplaceFirstIn(line, "...", " ");
-  ReplaceFirstIn(line, ". ", ".");
+  ReplaceFirstLong(" ", "...", line);
+  ReplaceFirstLong(".", ". ", line);
   CollapseBlanks(line);
 }
 
@@ -121,7 +119,7 @@ void MarkBook(MoveLines& lines) {
   for (std::size_t j = 0; j < last; ++j) {
     if (lines[j].text.find(";Book") != std::string::npos) CutLine(lines[j].text);
   }
-  ReplaceFirstIn(lines[last].text, ";Book.", "{Book}");
+  ReplaceFirstLong("{Book}", ";Book.", lines[last].text);
 }
 
 // The whole pawns of every evaluation of at least 1.0 after ";Score:", 0 for
@@ -236,7 +234,7 @@ void ApplyMarks(MoveLines& lines) {
         }
         case '+':
           CutLine(text);
-          ReplaceFirstIn(text, "...", "");
+          ReplaceFirstLong("", "...", text);
           TrimRightBlanks(text);
           text += '!';
           break;

@@ -23,21 +23,16 @@ struct KeywordSpan {
   std::size_t to = 0;
 };
 
-void ReplaceEvery(std::string& text, std::string_view oldText, std::string_view newText) {
-  while (ReplaceFirst(newText, oldText, text)) {
-  }
-}
-
 // Blanks around brackets and "&" (which becomes a blank, inside keywords too).
 void NormaliseBlanks(std::string& text) {
   TrimLeftBlanks(text);
   TrimRightBlanks(text);
-  ReplaceEvery(text, "&", " ");
-  ReplaceEvery(text, "  <", " <");
-  ReplaceEvery(text, ">  ", "> ");
-  ReplaceEvery(text, "> >", ">>");
-  ReplaceEvery(text, "< <", "<<");
-  ReplaceEvery(text, "> <", "><");
+  ReplaceAll(" ", "&", text);
+  ReplaceAll(" <", "  <", text);
+  ReplaceAll("> ", ">  ", text);
+  ReplaceAll(">>", "> >", text);
+  ReplaceAll("<<", "< <", text);
+  ReplaceAll("><", "> <", text);
 }
 
 bool CharacterFits(ScanState state, char c) {
@@ -118,7 +113,7 @@ void JoinGroups(std::string& expression) {
     static constexpr std::pair<std::string_view, std::string_view> kSteps[] = {
         {"  ", " "}, {" ,", ","}, {", ", ","}, {"><", ">&<"}};
     for (const auto& [from, to] : kSteps) {
-      while (ReplaceFirst(to, from, expression)) changed = true;
+      if (ReplaceAll(to, from, expression) > 0) changed = true;
     }
   }
 }

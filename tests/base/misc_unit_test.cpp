@@ -162,9 +162,9 @@ TEST(EditingTest, LengthsAndAppending) {
 
 TEST(EditingTest, ReplaceFirstLoopsAndFullString) {
   std::string s = "a    b  c";
-  while (ReplaceFirst(" ", "  ", s)) {
-  }
+  EXPECT_EQ(ReplaceAll(" ", "  ", s), 4);  // each pass from the start: runs end as one blank
   EXPECT_EQ(s, "a b c");
+  EXPECT_EQ(ReplaceAll(" ", "  ", s), 0);
 
   std::string chars = "x.y.z";
   EXPECT_TRUE(ReplaceFirst("-", ".", chars));
@@ -181,6 +181,26 @@ TEST(EditingTest, ReplaceFirstLoopsAndFullString) {
   EXPECT_TRUE(ReplaceFirst("xyz", "a", nearlyFull));  // not a growing loop: cut at 255
   EXPECT_EQ(nearlyFull.size(), 255u);
   EXPECT_EQ(nearlyFull.substr(0, 4), "xyzb");
+
+  // A growing replace-all on a full string ends at the programmer-error text.
+  std::string growing(255, 'a');
+  EXPECT_EQ(ReplaceAll("ab", "a", growing), 0);
+  EXPECT_EQ(growing, "***programmer error***");
+}
+
+TEST(EditingTest, LongTextReplacementsAreNotCut) {
+  std::string tags = "[Event \"" + std::string(300, 'e') + "\"] [Site \"x\"] [Result \"1-0\"]";
+  EXPECT_EQ(ReplaceAllLong("]\r\n[", "] [", tags), 2);
+  EXPECT_EQ(tags.size(), 338u);
+  EXPECT_EQ(tags.substr(tags.size() - 30), "\"]\r\n[Site \"x\"]\r\n[Result \"1-0\"]");
+
+  std::string panel(260, 'x');
+  panel += "   Smith  Jones";
+  EXPECT_TRUE(ReplaceFirstLong("", "x", panel));
+  EXPECT_EQ(panel.size(), 274u);
+  EXPECT_EQ(ReplaceAllLong("*", "  ", panel), 2);  // "   " gives one pair and a blank
+  EXPECT_EQ(panel.substr(259), "* Smith*Jones");
+  EXPECT_FALSE(ReplaceFirstLong("y", "", panel));
 }
 
 TEST(EditingTest, ReplaceFirstZShorterInPlaceLongerThroughScratch) {
