@@ -51,7 +51,8 @@ bool OpenSelectionFile(const std::string& name, platform::TextFileWriter& file, 
 
 // Writes the games of one pass; returns how many.
 int WriteSelection(platform::TextFileWriter& file, const GameIndex& games, const SelectionSet& selection,
-                   SaveOrder order, int count, bool complement) {
+                   SaveOrder order, bool complement) {
+  const int count = games.Count();
   int written = 0;
   const auto write = [&](int n) {
     WriteGameText(file, games.Game(n).Text());
@@ -74,8 +75,7 @@ int WriteSelection(platform::TextFileWriter& file, const GameIndex& games, const
 
 // One pass: asks for the file and writes into it; false when the user
 // cancelled, which ends the whole save.
-bool SavePass(const GameIndex& games, const SelectionSet& selection, SaveOrder order, int count,
-              bool complement) {
+bool SavePass(const GameIndex& games, const SelectionSet& selection, SaveOrder order, bool complement) {
   const std::string defaultName = complement ? "toss2.txt" : "toss.txt";
   ConsoleWriteLine();
   ConsoleWriteLine(std::string(31, ' ') + "default > " + defaultName);
@@ -88,7 +88,7 @@ bool SavePass(const GameIndex& games, const SelectionSet& selection, SaveOrder o
   int reference = 0;
   std::string word;
   if (!OpenSelectionFile(name, file, reference, word)) return false;
-  const int written = WriteSelection(file, games, selection, order, count, complement);
+  const int written = WriteSelection(file, games, selection, order, complement);
   file.Close();
   CheckIoResult(file, reference);
   ConsoleWriteLine();
@@ -180,12 +180,11 @@ void SaveSingleGame(const GameIndex& games, std::int32_t gameNumber, bool gameSh
   }
 }
 
-void SaveSelectedGames(const GameIndex& games, const SelectionSet& selection, SaveOrder order, int count) {
-  count = std::min(count, games.Count());
-  if (!SavePass(games, selection, order, count, false)) return;
+void SaveSelectedGames(const GameIndex& games, const SelectionSet& selection, SaveOrder order) {
+  if (!SavePass(games, selection, order, false)) return;
   ConsoleWriteLine();
   ConsoleWrite(" Save the NOT complement of selected games? y/n > ");
-  if (AskYesNo()) SavePass(games, selection, order, count, true);
+  if (AskYesNo()) SavePass(games, selection, order, true);
 }
 
 void OfferProofedScoreSave(std::string& saveFileName) {

@@ -30,10 +30,10 @@ enum class SaveOrder {
   kByLevel,  // the highest level first, each level in number order
 };
 
-// Asks for a file (default "toss.txt") and writes the games 1..count that
-// selection marks, in the given order; then offers to write the others to a
-// second file (default "toss2.txt"). A failed write ends the run.
-void SaveSelectedGames(const GameIndex& games, const SelectionSet& selection, SaveOrder order, int count);
+// Asks for a file (default "toss.txt") and writes the games of the collection
+// that selection marks, in the given order; then offers to write the others
+// to a second file (default "toss2.txt"). A failed write ends the run.
+void SaveSelectedGames(const GameIndex& games, const SelectionSet& selection, SaveOrder order);
 
 // At the end of a run in which a score was pasted and proofed: offers to keep
 // the scratch file "Proof.Z7G" under a name (saveFileName, which keeps the

@@ -29,14 +29,6 @@ constexpr std::size_t kCaptionMax = 31;
 constexpr int kCloseDiagramReference = 958;
 constexpr int kCloseSheetReference = 738;
 
-// Where the font map comes from: loaded on first use and kept for the run.
-struct FontMapSource {
-  std::shared_ptr<FontMap>& loaded;
-  std::string& fileName;
-
-  const FontMap* Get() const { return ObtainFontMap(loaded, fileName); }
-};
-
 void ReportNoMap() {
   ConsoleWriteLine();
   ConsoleWrite(" No valid .map file loaded");
@@ -77,8 +69,8 @@ std::string RankGlyphs(const FontMap& map, const Board& board, int rank) {
 }
 
 // One board and its caption; false when nothing was written.
-bool WriteDiagram(std::string& fileName, const Board& board, const std::string& caption, const FontMapSource& fonts) {
-  const FontMap* map = fonts.Get();
+bool WriteDiagram(std::string& fileName, const Board& board, const std::string& caption, FontMapSource& fonts) {
+  const FontMap* map = ObtainFontMap(fonts);
   if (map == nullptr) {
     ReportNoMap();
     return false;
@@ -93,7 +85,7 @@ bool WriteDiagram(std::string& fileName, const Board& board, const std::string& 
   return true;
 }
 
-void SingleDiagram(ChessGame& game, const GameEntry& entry, std::int32_t halfMoves, const FontMapSource& fonts) {
+void SingleDiagram(ChessGame& game, const GameEntry& entry, std::int32_t halfMoves, FontMapSource& fonts) {
   std::string fileName = kDiagramFileName;
   const std::string sample = MoveLabel(halfMoves);
   ConsoleWriteLine();
@@ -140,7 +132,7 @@ void AskSheetOptions(DiagramOptions& options) {
   }
 }
 
-void DiagramSheet(ChessGame& game, const GameEntry& entry, std::int32_t halfMoves, const FontMapSource& fonts) {
+void DiagramSheet(ChessGame& game, const GameEntry& entry, std::int32_t halfMoves, FontMapSource& fonts) {
   DiagramOptions options = DefaultDiagramOptions(halfMoves);
   DiagramPlan plan;
   for (;;) {
@@ -152,7 +144,7 @@ void DiagramSheet(ChessGame& game, const GameEntry& entry, std::int32_t halfMove
     ConsoleWrite(" Try again? Y/N > ");
     if (!AskYesNoStrict()) break;
   }
-  if (!WriteDiagramSheet(kDiagramFileName, game, entry, plan, options, fonts.loaded, fonts.fileName)) return;
+  if (!WriteDiagramSheet(kDiagramFileName, game, entry, plan, options, fonts)) return;
   ConsoleWriteLine();
   ConsoleWriteLine(std::string(" Diagrams written to ") + kDiagramFileName + ". Open with word processor");
 }
@@ -160,9 +152,7 @@ void DiagramSheet(ChessGame& game, const GameEntry& entry, std::int32_t halfMove
 }  // namespace
 
 bool WriteDiagramSheet(const std::string& fileName, ChessGame& game, const GameEntry& entry,
-                       const DiagramPlan& plan, const DiagramOptions& options,
-                       std::shared_ptr<FontMap>& loadedFontMap, std::string& fontMapFileName) {
-  const FontMapSource fonts{loadedFontMap, fontMapFileName};
+                       const DiagramPlan& plan, const DiagramOptions& options, FontMapSource& fonts) {
   platform::TextFileWriter file;
   const bool existed = platform::CanOpenForReading(fileName);
   if (!OpenSingleGameFile(fileName, file)) {
@@ -179,7 +169,7 @@ bool WriteDiagramSheet(const std::string& fileName, ChessGame& game, const GameE
         ReportGameError(position.message);
         return false;
       }
-      const FontMap* map = fonts.Get();
+      const FontMap* map = ObtainFontMap(fonts);
       if (map == nullptr) {
         ReportNoMap();
         return false;
@@ -204,7 +194,7 @@ bool WriteDiagramSheet(const std::string& fileName, ChessGame& game, const GameE
 }
 
 void DiagramExport(const GameIndex& games, std::int32_t gameNumber, ChessGame& game, const std::string& line,
-                   std::shared_ptr<FontMap>& loadedFontMap, std::string& fontMapFileName) {
+                   FontMapSource& fonts) {
   const GameEntry& entry = games.Game(gameNumber);
   const HalfMoveCount count = CountHalfMoves(game, entry);
   if (!count.ok) {
@@ -212,7 +202,6 @@ void DiagramExport(const GameIndex& games, std::int32_t gameNumber, ChessGame& g
     ConsoleWrite(count.message);
     ConsoleWriteLine();
   }
-  const FontMapSource fonts{loadedFontMap, fontMapFileName};
   if (line.size() >= 2 && line[1] == '*') {
     DiagramSheet(game, entry, count.count, fonts);
   } else {

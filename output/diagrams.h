@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "collection/game_index.h"
@@ -16,16 +15,14 @@ namespace zenthor {
 
 // The command "d" ("d*" for a sheet, told by the "*" as the line's second
 // character) on game gameNumber, the game shown last, replayed in the one
-// chess model. The font map is loaded into loadedFontMap when first needed
-// (fontMapFileName is the name offered and keeps the one chosen).
+// chess model. The font map is loaded from fonts when first needed.
 void DiagramExport(const GameIndex& games, std::int32_t gameNumber, ChessGame& game, const std::string& line,
-                   std::shared_ptr<FontMap>& loadedFontMap, std::string& fontMapFileName);
+                   FontMapSource& fonts);
 
 // Writes the sheet of the plan's boards, half-moves start to finish, to
 // fileName (an existing file is appended to or overwritten as the user
 // chooses). True when the sheet was completed.
 bool WriteDiagramSheet(const std::string& fileName, ChessGame& game, const GameEntry& entry,
-                       const DiagramPlan& plan, const DiagramOptions& options,
-                       std::shared_ptr<FontMap>& loadedFontMap, std::string& fontMapFileName);
+                       const DiagramPlan& plan, const DiagramOptions& options, FontMapSource& fonts);
 
 }  // namespace zenthor

@@ -80,14 +80,13 @@ int TranslateLines(const std::vector<std::string>& lines, platform::TextFileWrit
 
 }  // namespace
 
-void TranslateToFigurine(const std::string& saveFileName, std::shared_ptr<FontMap>& loadedFontMap,
-                         std::string& fontMapFileName) {
+void TranslateToFigurine(const std::string& saveFileName, FontMapSource& fonts) {
   ConsoleWriteLine();
   ConsoleWrite(" This option translates a standard English notation game file");
   ConsoleWriteLine();
   ConsoleWrite(" to Figurine Notation (else, type EXIT)");
   ConsoleWriteLine();
-  const FontMap* map = ObtainFontMap(loadedFontMap, fontMapFileName);
+  const FontMap* map = ObtainFontMap(fonts);
   if (map == nullptr) return;
 
   std::string inputName = saveFileName;

@@ -108,9 +108,9 @@ std::unique_ptr<FontMap> LoadFontMap(std::string& fileName) {
   return ReadFontMap(file);
 }
 
-const FontMap* ObtainFontMap(std::shared_ptr<FontMap>& loadedFontMap, std::string& fontMapFileName) {
-  if (!loadedFontMap) loadedFontMap = LoadFontMap(fontMapFileName);
-  return loadedFontMap.get();
+const FontMap* ObtainFontMap(FontMapSource& source) {
+  if (!source.LoadedFontMap) source.LoadedFontMap = LoadFontMap(source.FontMapFileName);
+  return source.LoadedFontMap.get();
 }
 
 char TranslateChar(const FontMap& map, char c) {

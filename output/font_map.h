@@ -49,9 +49,17 @@ std::unique_ptr<FontMap> ReadFontMap(platform::TextFileReader& file);
 // said why).
 std::unique_ptr<FontMap> LoadFontMap(std::string& fileName);
 
-// The map commands share: loads it into loadedFontMap when that is still
-// empty. Nothing while no map could be loaded, so the next command asks again.
-const FontMap* ObtainFontMap(std::shared_ptr<FontMap>& loadedFontMap, std::string& fontMapFileName);
+// The map of a run with the name of its file: read the first time a command
+// needs it and kept to the end of the run.
+struct FontMapSource {
+  std::string FontMapFileName = "Font.map";  // offered at the prompt; keeps the name last typed
+  std::shared_ptr<FontMap> LoadedFontMap;    // empty until a map could be read
+};
+
+// The map commands share: loads it into source.LoadedFontMap when that is
+// still empty. Nothing while no map could be loaded, so the next command asks
+// again.
+const FontMap* ObtainFontMap(FontMapSource& source);
 
 // The glyph for an ASCII character, or the character itself when the map
 // has none; bytes above 127 come back unchanged.

@@ -93,7 +93,7 @@ void FindGames(const GameIndex& games, const std::string& line, bool& findNoteDu
     ConsoleWriteLine();
     ConsoleWriteLine(" No matches found");
   } else if (selection) {
-    SaveSelectedGames(games, *selection, SaveOrder::kByMark, count);
+    SaveSelectedGames(games, *selection, SaveOrder::kByMark);
   }
 }
 

@@ -152,7 +152,7 @@ void OfferSave(const GameIndex& games, const SelectionSet& selection) {
     return;
   }
   ConsoleWrite(" Save the selected games to a file? y/n > ");
-  if (AskYesNo()) SaveSelectedGames(games, selection, SaveOrder::kByLevel, games.Count());
+  if (AskYesNo()) SaveSelectedGames(games, selection, SaveOrder::kByLevel);
 }
 
 }  // namespace

@@ -60,26 +60,88 @@ bool GameShown(const RunState& run) {
   return run.shownGame;
 }
 
+// One command of the prompt: its letter, its line in the help text, and what
+// it does, answering whether the cycle goes on. The help lists the commands in
+// the order of this table, and the prompt looks the letter up here.
+struct Command {
+  char letter;
+  const char* help;
+  bool (*run)(RunState& run, CycleStorage& cycle, int count, const std::string& line);
+};
+
+constexpr Command kCommands[] = {
+    {'A', "   a - About", [](RunState&, CycleStorage&, int, const std::string&) {
+       AboutCommand();
+       return true;
+     }},
+    {'D', "   d - Diagram export       d* [options]", [](RunState& run, CycleStorage& cycle, int, const std::string& line) {
+       if (GameShown(run)) DiagramExport(run.games, run.CurrentGame, *cycle.game, line, run.fontMap);
+       return true;
+     }},
+    {'E', "   e - Edit Game File       e [fileName]", [](RunState& run, CycleStorage&, int, const std::string& line) {
+       return EditCommand(run, line);
+     }},
+    {'F', "   f - Find Games           f [string]   f* [str] <find & save>",
+     [](RunState& run, CycleStorage&, int, const std::string& line) {
+       FindGames(run.games, line, run.findNoteDue);
+       return true;
+     }},
+    {'I', "   i - Info (how to use)", [](RunState&, CycleStorage&, int, const std::string&) {
+       InfoCommand();
+       return true;
+     }},
+    {'L', "   l - List Games", [](RunState& run, CycleStorage&, int count, const std::string&) {
+       ListGames(run.games, count, run.list);
+       return true;
+     }},
+    {'N', "   n - Notes", [](RunState&, CycleStorage&, int, const std::string&) {
+       NotesCommand();
+       return true;
+     }},
+    {'P', "   p - Position Search      p* <iterative step-back>",
+     [](RunState& run, CycleStorage& cycle, int, const std::string& line) {
+       PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName);
+       return true;
+     }},
+    {'R', "   r - Restart", [](RunState& run, CycleStorage&, int, const std::string&) {
+       run.restartMode = RestartMode::RestartAsk;
+       return false;
+     }},
+    {'S', "   s - Save Single Game", [](RunState& run, CycleStorage&, int, const std::string&) {
+       SaveSingleGame(run.games, run.CurrentGame, run.shownGame, run.SaveFileName);
+       return true;
+     }},
+    {'T', "   t - Translate to Figurine", [](RunState& run, CycleStorage&, int, const std::string&) {
+       TranslateToFigurine(run.SaveFileName, run.fontMap);
+       return true;
+     }},
+    {'U', "   u - Save game Using ICCF notation", [](RunState& run, CycleStorage& cycle, int, const std::string&) {
+       if (GameShown(run)) SaveGameIccf(run.games, run.CurrentGame, cycle.shownMoves->Moves(), run.SaveFileName);
+       return true;
+     }},
+    {'W', "   w - Waxman's chess program export", [](RunState& run, CycleStorage& cycle, int, const std::string&) {
+       if (GameShown(run)) WaxmanExport(cycle.shownMoves->Moves(), run.WaxmanLocation);
+       return true;
+     }},
+    {'X', "   x - Export game to CM4000", [](RunState& run, CycleStorage& cycle, int, const std::string&) {
+       if (GameShown(run)) Cm4000Export(run.games, run.CurrentGame, cycle.shownMoves->Moves(), run.Cm4000FileName);
+       return true;
+     }},
+    {'Y', "   y - Import from CM4000", [](RunState& run, CycleStorage&, int, const std::string&) {
+       Cm4000Import(run.Cm4000FileName, run.SaveFileName);
+       return true;
+     }},
+    {'Q', "   q - Quit", [](RunState&, CycleStorage&, int, const std::string&) { return false; }},
+};
+
+// Runs the command of the line's first letter; any other line shows the help.
 bool Dispatch(RunState& run, CycleStorage& cycle, int count, const std::string& line) {
-  switch (line.empty() ? '\0' : UpperAsciiChar(line[0])) {
-    case 'A': AboutCommand(); return true;
-    case 'D': if (GameShown(run)) DiagramExport(run.games, run.CurrentGame, *cycle.game, line, run.LoadedFontMap, run.FontMapFileName); return true;
-    case 'E': return EditCommand(run, line);
-    case 'F': FindGames(run.games, line, run.findNoteDue); return true;
-    case 'I': InfoCommand(); return true;
-    case 'L': ListGames(run.games, count, run.list); return true;
-    case 'N': NotesCommand(); return true;
-    case 'P': PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName); return true;
-    case 'Q': return false;
-    case 'R': run.restartMode = RestartMode::RestartAsk; return false;
-    case 'S': SaveSingleGame(run.games, run.CurrentGame, run.shownGame, run.SaveFileName); return true;
-    case 'T': TranslateToFigurine(run.SaveFileName, run.LoadedFontMap, run.FontMapFileName); return true;
-    case 'U': if (GameShown(run)) SaveGameIccf(run.games, run.CurrentGame, cycle.shownMoves->Moves(), run.SaveFileName); return true;
-    case 'W': if (GameShown(run)) WaxmanExport(cycle.shownMoves->Moves(), run.WaxmanLocation); return true;
-    case 'X': if (GameShown(run)) Cm4000Export(run.games, run.CurrentGame, cycle.shownMoves->Moves(), run.Cm4000FileName); return true;
-    case 'Y': Cm4000Import(run.Cm4000FileName, run.SaveFileName); return true;
-    default: ShowHelp(); return true;
+  const char letter = line.empty() ? '\0' : UpperAsciiChar(line[0]);
+  for (const Command& command : kCommands) {
+    if (command.letter == letter) return command.run(run, cycle, count, line);
   }
+  ShowHelp();
+  return true;
 }
 
 }  // namespace
@@ -106,28 +168,10 @@ void SelectGameFirst() {
 }
 
 void ShowHelp() {
-  static constexpr const char* kLines[] = {
-      "",
-      " Valid Options:",
-      "",
-      "   a - About",
-      "   d - Diagram export       d* [options]",
-      "   e - Edit Game File       e [fileName]",
-      "   f - Find Games           f [string]   f* [str] <find & save>",
-      "   i - Info (how to use)",
-      "   l - List Games",
-      "   n - Notes",
-      "   p - Position Search      p* <iterative step-back>",
-      "   r - Restart",
-      "   s - Save Single Game",
-      "   t - Translate to Figurine",
-      "   u - Save game Using ICCF notation",
-      "   w - Waxman's chess program export",
-      "   x - Export game to CM4000",
-      "   y - Import from CM4000",
-      "   q - Quit",
-  };
-  for (const char* line : kLines) ConsoleWriteLine(line);
+  ConsoleWriteLine();
+  ConsoleWriteLine(" Valid Options:");
+  ConsoleWriteLine();
+  for (const Command& command : kCommands) ConsoleWriteLine(command.help);
 }
 
 }  // namespace zenthor

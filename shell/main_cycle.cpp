@@ -168,7 +168,7 @@ void RunMainCycles(RunState& run) {
 }
 
 void EndRun(RunState& run) {
-  run.LoadedFontMap.reset();
+  run.fontMap.LoadedFontMap.reset();
   if (run.ProofMode) OfferProofedScoreSave(run.SaveFileName);
   if (run.TempWaxmanCopy) DeleteFile(kWaxmanCopyName);
   ConsoleWriteLine();

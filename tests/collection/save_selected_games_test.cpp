@@ -33,7 +33,7 @@ const std::string kComplementQuestion = "\n Save the NOT complement of selected 
 // Runs the save with the typed lines; returns what it printed.
 std::string Save(const GameIndex& games, const SelectionSet& set, SaveOrder order, const std::string& typed) {
   ConsoleCapture console(typed);
-  SaveSelectedGames(games, set, order, games.Count());
+  SaveSelectedGames(games, set, order);
   return console.Output();
 }
 
@@ -127,21 +127,21 @@ TEST(SaveSelectedGamesDeathTest, FailedWritesEndTheRun) {
   EXPECT_EXIT(
       {
         ConsoleCapture console("/dev/full\no\n");
-        SaveSelectedGames(games, set, SaveOrder::kByMark, 3);
+        SaveSelectedGames(games, set, SaveOrder::kByMark);
         std::exit(0);
       },
       testing::ExitedWithCode(999 & 0xFF), "An I/O error has occurred at 640. The result code is 101");
   EXPECT_EXIT(
       {
         ConsoleCapture console("/dev/full\na\n");
-        SaveSelectedGames(games, set, SaveOrder::kByMark, 3);
+        SaveSelectedGames(games, set, SaveOrder::kByMark);
         std::exit(0);
       },
       testing::ExitedWithCode(999 & 0xFF), "An I/O error has occurred at 639. The result code is 101");
   EXPECT_EXIT(
       {
         ConsoleCapture console("no/such/folder/x.txt\n");
-        SaveSelectedGames(games, set, SaveOrder::kByMark, 3);
+        SaveSelectedGames(games, set, SaveOrder::kByMark);
         std::exit(0);
       },
       testing::ExitedWithCode(999 & 0xFF), "An I/O error has occurred at 640. The result code is [23]");

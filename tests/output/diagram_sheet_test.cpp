@@ -54,10 +54,10 @@ TEST(DiagramSheetTest, LinesOfARowAreCutAt255Characters) {
   options.sb = 80;
   options.finish = 18;
   options.figurine = true;
-  std::shared_ptr<FontMap> map = SmallMap();
-  std::string mapName = "Font.map";
+  FontMapSource fonts;
+  fonts.LoadedFontMap = SmallMap();
   ConsoleCapture console("");
-  const bool written = WriteDiagramSheet("diagram.doc", game, entry, PlanDiagrams(options), options, map, mapName);
+  const bool written = WriteDiagramSheet("diagram.doc", game, entry, PlanDiagrams(options), options, fonts);
   EXPECT_EQ(console.Output(), "");
   ASSERT_TRUE(written);
 

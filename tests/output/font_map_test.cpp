@@ -184,11 +184,12 @@ TEST(FontMapTest, LoadAsksForTheFileAndTriesMapThenTxt) {
 
 TEST(FontMapTest, FailedLoadLeavesTheMapEmptySoTheNextUseAsksAgain) {
   TempFolder folder;
-  std::shared_ptr<FontMap> loaded;
-  std::string name = "Font.map";
+  FontMapSource fonts;
+  std::shared_ptr<FontMap>& loaded = fonts.LoadedFontMap;
+  std::string& name = fonts.FontMapFileName;
   {
     ConsoleCapture console("nowhere\n");
-    EXPECT_EQ(ObtainFontMap(loaded, name), nullptr);
+    EXPECT_EQ(ObtainFontMap(fonts), nullptr);
     EXPECT_EQ(console.Output(), std::string(kPromptAbove) + "\n Could not open nowhere. No translations possible\n");
   }
   EXPECT_EQ(name, "nowhere");  // the name typed is kept even though it did not open
@@ -196,13 +197,13 @@ TEST(FontMapTest, FailedLoadLeavesTheMapEmptySoTheNextUseAsksAgain) {
   {
     name = "Font.map";
     ConsoleCapture console("exit\n");
-    EXPECT_EQ(ObtainFontMap(loaded, name), nullptr);
+    EXPECT_EQ(ObtainFontMap(fonts), nullptr);
     EXPECT_EQ(console.Output(), kPromptAbove);
   }
   TempFolder::Write("Font.map", FullMapText());
   {
     ConsoleCapture console("\n");
-    const FontMap* map = ObtainFontMap(loaded, name);
+    const FontMap* map = ObtainFontMap(fonts);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map, loaded.get());
     EXPECT_EQ(console.Output(), kPromptAbove);
@@ -210,7 +211,7 @@ TEST(FontMapTest, FailedLoadLeavesTheMapEmptySoTheNextUseAsksAgain) {
   // Once loaded, the map is kept: no question, even when the file is gone.
   std::remove("Font.map");
   ConsoleCapture console("");
-  EXPECT_EQ(ObtainFontMap(loaded, name), loaded.get());
+  EXPECT_EQ(ObtainFontMap(fonts), loaded.get());
   EXPECT_EQ(console.Output(), "");
 }
 
