@@ -21,10 +21,11 @@
 namespace zenthor {
 namespace {
 
+using testing_support::CorpusTest;
 using testing_support::FaultList;
 using testing_support::GzipLines;
-
-const std::filesystem::path kCorpora = ZENTHOR_CORPORA_DIR;
+using testing_support::JsonField;
+using testing_support::kCorpora;
 
 // Every game in the plain build; under the sanitizers, which run the replay
 // many times slower, every fifth game and the games with a known report.
@@ -39,22 +40,13 @@ struct Expected {
   std::string board;  // a1 b1 ... h8: "PNBRQK" white, "pnbrqk" black, "." empty
 };
 
-// The value after "key": in a JSON line, up to the next comma or brace.
-std::string_view Field(std::string_view line, std::string_view key) {
-  const std::string pattern = "\"" + std::string(key) + "\": ";
-  const auto at = line.find(pattern);
-  if (at == std::string_view::npos) return {};
-  std::string_view value = line.substr(at + pattern.size());
-  return value.substr(0, value.find_first_of(",}"));
-}
-
 // Game n's expected result at element n - 1.
 std::vector<Expected> ReadExpected(const std::filesystem::path& file) {
   std::vector<Expected> expected;
   for (const std::string& line : GzipLines(file.c_str())) {
     Expected e;
-    e.plies = std::atoi(std::string(Field(line, "plies")).c_str());
-    std::string_view board = Field(line, "final_board");
+    e.plies = std::atoi(std::string(JsonField(line, "plies")).c_str());
+    std::string_view board = JsonField(line, "final_board");
     if (board.size() >= 2) board = board.substr(1, board.size() - 2);
     e.board = board;
     expected.push_back(std::move(e));
@@ -153,14 +145,8 @@ Tally ReplayCollection(const std::string& collection, const std::vector<Expected
   return tally;
 }
 
-class CorpusReplay : public ::testing::Test {
+class CorpusReplay : public CorpusTest {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::is_directory(kCorpora)) {
-      GTEST_SKIP() << "no varied collections at " << kCorpora.string() << " (the shared folder beside the checkout)";
-    }
-  }
-
   static void Check(const std::string& collection, const char* expectedFile, const KnownReports& known) {
     const std::vector<Expected> expected = ReadExpected(kCorpora / expectedFile);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(MaxGames)) << expectedFile;

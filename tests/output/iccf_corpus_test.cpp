@@ -25,11 +25,12 @@ namespace zenthor {
 namespace {
 
 using testing_support::ConsoleCapture;
+using testing_support::CorpusTest;
 using testing_support::FaultList;
 using testing_support::GzipLines;
+using testing_support::JsonStringArray;
+using testing_support::kCorpora;
 using testing_support::TempFolder;
-
-const std::filesystem::path kCorpora = ZENTHOR_CORPORA_DIR;
 
 // Every seventh game, and the games that stop at a move the reader refuses.
 constexpr int kStride = 7;
@@ -39,28 +40,10 @@ struct Expected {
   std::vector<std::string> iccf;
 };
 
-// The strings of the array "key": [...] in a JSON line.
-std::vector<std::string> StringArray(std::string_view line, std::string_view key) {
-  std::vector<std::string> items;
-  const std::string pattern = "\"" + std::string(key) + "\": [";
-  auto at = line.find(pattern);
-  if (at == std::string_view::npos) return items;
-  at += pattern.size();
-  while (at < line.size() && line[at] != ']') {
-    const auto open = line.find('"', at);
-    const auto close = line.find('"', open + 1);
-    if (open == std::string_view::npos || close == std::string_view::npos) break;
-    items.emplace_back(line.substr(open + 1, close - open - 1));
-    at = close + 1;
-    while (at < line.size() && (line[at] == ',' || line[at] == ' ')) ++at;
-  }
-  return items;
-}
-
 std::vector<Expected> ReadExpected(const std::filesystem::path& file) {
   std::vector<Expected> expected;
   for (const std::string& line : GzipLines(file.c_str())) {
-    expected.push_back({StringArray(line, "san"), StringArray(line, "iccf")});
+    expected.push_back({JsonStringArray(line, "san"), JsonStringArray(line, "iccf")});
   }
   return expected;
 }
@@ -201,14 +184,8 @@ Tally SaveCollection(const std::string& collection, const std::vector<Expected>&
   return tally;
 }
 
-class IccfCorpus : public ::testing::Test {
+class IccfCorpus : public CorpusTest {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::is_directory(kCorpora)) {
-      GTEST_SKIP() << "no varied collections at " << kCorpora.string() << " (the shared folder beside the checkout)";
-    }
-  }
-
   static void Check(const std::string& collection, const char* expectedFile, const KnownStops& stops) {
     const std::vector<Expected> expected = ReadExpected(kCorpora / expectedFile);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(MaxGames)) << expectedFile;
