@@ -57,7 +57,7 @@ void WriteBytes(const char* name, std::string_view bytes) {
 
 zenthor::GameEntry EntryOf(const char* moves) {
   zenthor::GameEntry entry{std::string(moves) + " 1-0", 0, 0, zenthor::GameResult::kWhiteWon};
-  entry.moveLength = static_cast<std::int16_t>(std::string_view(moves).size());
+  entry.moveLength = static_cast<std::int32_t>(std::string_view(moves).size());
   return entry;
 }
 
@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteBytes(kLineFile, bytes);
 
   const std::optional<zenthor::PositionLine> line =
-      zenthor::ReadPositionFile(game, fromWaxman ? zenthor::kWaxmanCopyName : kLineFile, zenthor::MaxHalfMoves);
+      zenthor::ReadPositionFile(game, fromWaxman ? zenthor::kWaxmanCopyName : kLineFile, zenthor::MaxHalfMoves,
+                                zenthor::CollectionLimits{});
   if (!line) return 0;
   if (line->length < 0 || line->length > zenthor::MaxHalfMoves) std::abort();
 

@@ -69,7 +69,7 @@ bool Dispatch(RunState& run, CycleStorage& cycle, int count, const std::string& 
     case 'I': InfoCommand(); return true;
     case 'L': ListGames(run.games, count, run.list); return true;
     case 'N': NotesCommand(); return true;
-    case 'P': PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName); return true;
+    case 'P': PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName, run.limits); return true;
     case 'Q': return false;
     case 'R': run.restartMode = RestartMode::RestartAsk; return false;
     case 'S': SaveSingleGame(run.games, run.CurrentGame, run.shownGame, run.SaveFileName); return true;
