@@ -66,7 +66,7 @@ void CheckPass(zenthor::ChessGame& game, zenthor::PositionMatcher& matcher, cons
   const zenthor::ReplayPosition lineAt = zenthor::BoardAtHalfMove(game, line.entry, n);
   for (int i = 1; i <= games.Count(); ++i) {
     const zenthor::GameAtHalfMove fast = matcher.Examine(i, n);
-    const zenthor::ReplayPosition plain = zenthor::BoardAfter(game, games.Game(i), n, buffer.data());
+    const zenthor::ReplayPosition plain = zenthor::BoardAfter(game, games.Game(i), n, &buffer);
     const bool plainMatch = plain.ok && lineAt.ok && plain.count == n && plain.board == lineAt.board;
     if (fast.skipped != !plain.ok || fast.matches != plainMatch) std::abort();
     if (fast.skipped && fast.message != plain.message) std::abort();
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   games.Add(EntryOf("1.Nf3 Nc6 2.e4 e5 3.Bb5 Nf6"));
   games.Add(EntryOf("1.e4 d5 2.e5 f5 3.exf6"));
   zenthor::PositionMatcher matcher(game, games, line->entry, line->length);
-  std::vector<char> buffer(zenthor::MaxGameText + 1);
+  std::vector<char> buffer;
   for (int n = line->length; n >= 0; --n) {
     if (n > kAllPassesUpTo && n < line->length - 3) continue;
     CheckPass(game, matcher, games, *line, n, buffer);
