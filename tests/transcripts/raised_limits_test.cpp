@@ -9,16 +9,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
+
+#include "tests/support/program_run.h"
 
 namespace fs = std::filesystem;
 
@@ -66,45 +63,16 @@ class Scratch {
 // Runs the program in folder with the collection as its argument, the
 // settings added to a plain environment and input typed.
 ProgramRun RunProgram(const fs::path& folder, const std::string& collection, const std::vector<std::string>& settings,
-               const std::string& input) {
+                      const std::string& input) {
   WriteFile(folder / ".input", input);
-  std::vector<std::string> argv = {ZENTHOR_PROGRAM, collection};
   std::vector<std::string> env = {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=/nonexistent", "ZENTHOR_VIEWER=none",
                                   "ZENTHOR_EDITOR=/nonexistent/editor", "ZENTHOR_RANDOM_SEED=1"};
   env.insert(env.end(), settings.begin(), settings.end());
-  std::vector<char*> argp;
-  for (std::string& a : argv) argp.push_back(a.data());
-  argp.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, (folder / ".input").c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, (folder / ".stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, (folder / ".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t pid = 0;
-  ProgramRun run;
-  const int spawned = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return run;
-  const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      ADD_FAILURE() << "the program did not end within the time limit";
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  run.output = ReadFile(folder / ".stdout");
-  run.errors = ReadFile(folder / ".stderr");
-  return run;
+  const zenthor::testing_support::ProgramEnd end = zenthor::testing_support::RunProgramWith(
+      {ZENTHOR_PROGRAM, collection}, env, {folder, folder / ".input", folder / ".stdout", folder / ".stderr"},
+      kRunLimit);
+  EXPECT_FALSE(end.timedOut) << "the program did not end within the time limit";
+  return {end.status, ReadFile(folder / ".stdout"), ReadFile(folder / ".stderr")};
 }
 
 // ---- More than 65,536 games ----------------------------------------------
