@@ -1,5 +1,6 @@
 #include "shell/command_prompt.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -100,7 +101,7 @@ constexpr Command kCommands[] = {
      }},
     {'P', "   p - Position Search      p* <iterative step-back>",
      [](RunState& run, CycleStorage& cycle, int, const std::string& line) {
-       PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName);
+       PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName, run.limits);
        return true;
      }},
     {'R', "   r - Restart", [](RunState& run, CycleStorage&, int, const std::string&) {
@@ -153,7 +154,8 @@ bool CommandPrompt(RunState& run, CycleStorage& cycle, int count, std::int32_t& 
   std::string line = ReadReply(kShortStringMax);
   if (line.empty()) {
     // An empty line stands for the next game, and the defaults move on by one.
-    line = ZeroPadded(run.list.NextGame, 4);
+    // A number of more than four digits is written whole.
+    line = ZeroPadded(run.list.NextGame, std::max(4, static_cast<int>(std::to_string(run.list.NextGame).size())));
     if (run.list.NextGame < kLargestGameNumber) ++run.list.NextGame;
     run.list.ListStart = run.list.NextGame;
   }
