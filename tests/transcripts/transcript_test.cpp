@@ -8,21 +8,22 @@
 #include <chrono>
 #include <cctype>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/program_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using zenthor::testing_support::RunResult;
+using zenthor::testing_support::RunWithLimit;
 
 constexpr auto kRunLimit = std::chrono::seconds(30);
 constexpr auto kEditorLogWait = std::chrono::seconds(20);
@@ -73,53 +74,13 @@ std::vector<std::string> Environment(const fs::path& caseDir) {
   return env;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-struct RunResult {
-  int status = -1;
-  bool timedOut = false;
-};
-
 RunResult RunProgram(const fs::path& caseDir, const fs::path& scratch, const fs::path& outDir) {
   std::vector<std::string> argv = {ZENTHOR_PROGRAM};
   if (fs::exists(caseDir / "args")) {
     for (const std::string& line : Lines(ReadFile(caseDir / "args"))) argv.push_back(line);
   }
-  std::vector<std::string> env = Environment(caseDir);
   const fs::path input = fs::exists(caseDir / "input") ? caseDir / "input" : fs::path("/dev/null");
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, (outDir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, (outDir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, scratch.c_str());
-  std::vector<char*> argp = Pointers(argv);
-  std::vector<char*> envp = Pointers(env);
-  pid_t pid = 0;
-  RunResult result;
-  const int spawned = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return result;
-
-  const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      result.timedOut = true;
-      return result;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  return result;
+  return RunWithLimit({argv, Environment(caseDir), scratch, input, outDir / "stdout", outDir / "stderr", kRunLimit});
 }
 
 // The editor and the other programs started run on their own, so their logs
