@@ -157,15 +157,16 @@ void OfferSave(const GameIndex& games, const SelectionSet& selection) {
 
 // The line of the position file; a file from the Waxman program is read
 // through its converted copy, which is gone again when this returns.
-std::optional<PositionLine> ReadLineOfPositionFile(ChessGame& game, const std::string& name) {
+std::optional<PositionLine> ReadLineOfPositionFile(ChessGame& game, const std::string& name,
+                                                  const CollectionLimits& limits) {
   const WaxmanCopy copy(name);
-  return ReadPositionFile(game, copy.NameToRead(), MaxHalfMoves);
+  return ReadPositionFile(game, copy.NameToRead(), MaxHalfMoves, limits);
 }
 
 }  // namespace
 
 void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& line, bool& positionNoteDue,
-                    std::string& saveFileName) {
+                    std::string& saveFileName, const CollectionLimits& limits) {
   const bool stepping = line.size() > 1 && line[1] == '*';
   ConsoleWriteLine();
   if (positionNoteDue) {
@@ -176,7 +177,7 @@ void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& 
   if (!name) return;
   saveFileName = *name;
 
-  const std::optional<PositionLine> positionLine = ReadLineOfPositionFile(game, saveFileName);
+  const std::optional<PositionLine> positionLine = ReadLineOfPositionFile(game, saveFileName, limits);
   if (!positionLine) {
     const EditorStart editor = StartEditor(saveFileName);
     if (!editor.started) {

@@ -1,7 +1,7 @@
-// Running a program for a test: in a given folder, with its standard input
-// read from a file and its output written to files, and a time limit after
-// which it is killed, so that a program that hangs fails its test instead of
-// blocking the test run.
+// Runs a program for a test: in a given folder, with a given argument list
+// and environment, standard input read from a file and standard output and
+// error written to files; waits for its end up to a time limit, after which
+// it is killed.
 #pragma once
 
 #include <chrono>
@@ -17,59 +17,53 @@
 
 namespace zenthor::testing_support {
 
-struct ProgramRun {
-  std::vector<std::string> argv;       // the program first
-  std::vector<std::string> env;        // KEY=VALUE
-  std::filesystem::path folder;        // the current folder of the run
-  std::filesystem::path input = "/dev/null";
-  std::filesystem::path output;        // standard output
-  std::filesystem::path errors;        // standard error
-  std::chrono::milliseconds limit{30000};
-};
-
-struct RunResult {
-  int status = -1;        // the exit status, or -1 when the program did not exit by itself
+struct ProgramEnd {
+  int status = -1;        // the exit status; -1 when it did not exit normally
   bool timedOut = false;  // killed at the time limit
-  std::chrono::milliseconds took{0};
 };
 
-inline std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
+struct ProgramFiles {
+  std::filesystem::path folder;  // the current directory of the program
+  std::filesystem::path input;   // standard input
+  std::filesystem::path output;  // standard output
+  std::filesystem::path errors;  // standard error
+};
 
-inline RunResult RunWithLimit(ProgramRun run) {
+inline ProgramEnd RunProgramWith(std::vector<std::string> argv, std::vector<std::string> env,
+                                 const ProgramFiles& files, std::chrono::seconds limit) {
+  const auto pointers = [](std::vector<std::string>& strings) {
+    std::vector<char*> list;
+    for (std::string& s : strings) list.push_back(s.data());
+    list.push_back(nullptr);
+    return list;
+  };
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, run.input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, run.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, run.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, run.folder.c_str());
-  std::vector<char*> argp = Pointers(run.argv);
-  std::vector<char*> envp = Pointers(run.env);
+  posix_spawn_file_actions_addopen(&actions, 0, files.input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, files.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, files.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addchdir_np(&actions, files.folder.c_str());
+  std::vector<char*> argp = pointers(argv);
+  std::vector<char*> envp = pointers(env);
   pid_t pid = 0;
-  RunResult result;
-  const auto start = std::chrono::steady_clock::now();
+  ProgramEnd end;
   const int spawned = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return result;
+  if (spawned != 0) return end;
 
-  const auto deadline = start + run.limit;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
-      result.timedOut = true;
-      return result;
+      end.timedOut = true;
+      return end;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  result.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  return result;
+  if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
+  return end;
 }
 
 }  // namespace zenthor::testing_support

@@ -25,11 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using zenthor::testing_support::ProgramRun;
-using zenthor::testing_support::RunResult;
-using zenthor::testing_support::RunWithLimit;
+using zenthor::testing_support::ProgramEnd;
+using zenthor::testing_support::ProgramFiles;
+using zenthor::testing_support::RunProgramWith;
 
-constexpr std::chrono::milliseconds kLimit{10000};
+constexpr std::chrono::seconds kLimit{10};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -92,18 +92,14 @@ class Scratch {
 
   fs::path Run() const { return path_ / "run"; }
 
-  RunResult Start(const std::vector<std::string>& args, const std::string& typed) const {
+  ProgramEnd Start(const std::vector<std::string>& args, const std::string& typed) const {
     WriteFile(path_ / "input", typed);
     std::vector<std::string> argv = {ZENTHOR_PROGRAM};
     argv.insert(argv.end(), args.begin(), args.end());
-    return RunWithLimit(ProgramRun{argv,
-                                   {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=/nonexistent", "ZENTHOR_VIEWER=none",
-                                    std::string("ZENTHOR_EDITOR=") + ZENTHOR_FAKE_EDITOR, "ZENTHOR_RANDOM_SEED=1"},
-                                   Run(),
-                                   path_ / "input",
-                                   path_ / "stdout",
-                                   path_ / "stderr",
-                                   kLimit});
+    return RunProgramWith(argv,
+                          {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=/nonexistent", "ZENTHOR_VIEWER=none",
+                           std::string("ZENTHOR_EDITOR=") + ZENTHOR_FAKE_EDITOR, "ZENTHOR_RANDOM_SEED=1"},
+                          {Run(), path_ / "input", path_ / "stdout", path_ / "stderr"}, kLimit);
   }
 
   std::string Output() const { return ReadFile(path_ / "stdout"); }
@@ -150,7 +146,7 @@ TEST(SpecialNamesTest, EveryInputIsAnsweredAtOnce) {
                     fs::copy_options::overwrite_existing);
       if (std::string(input.name) == "Font.map") fs::remove(scratch.Run() / "Font.map");
       ASSERT_TRUE(Make(kind, scratch.Run() / input.name));
-      const RunResult run = scratch.Start(input.args, input.typed);
+      const ProgramEnd run = scratch.Start(input.args, input.typed);
       if (run.timedOut) {
         ADD_FAILURE() << "the run did not end";
         continue;
@@ -178,7 +174,7 @@ TEST(ScratchFilesTest, ALinkAtTheWaxmanCopyLeavesItsTargetAlone) {
     WriteFile(scratch.Run() / "waxman.pos", kWaxmanFile);
     WriteFile(scratch.Run() / "precious.txt", "keep me\n");
     fs::create_symlink("precious.txt", scratch.Run() / "~axman.pos");
-    const RunResult run = scratch.Start({"waxman.pos"}, answer.typed);
+    const ProgramEnd run = scratch.Start({"waxman.pos"}, answer.typed);
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(ReadFile(scratch.Run() / "precious.txt"), "keep me\n");
     EXPECT_EQ(ReadFile(scratch.Run() / "waxman.pos"), answer.waxmanAfter);
@@ -190,7 +186,7 @@ TEST(ScratchFilesTest, PasteAndProofNeverWritesThroughALink) {
   const Scratch scratch("proof");
   WriteFile(scratch.Run() / "precious.txt", "keep me\n");
   fs::create_symlink("precious.txt", scratch.Run() / "Proof.Z7G");
-  const RunResult run = scratch.Start({}, "*\n\n");
+  const ProgramEnd run = scratch.Start({}, "*\n\n");
   ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(ReadFile(scratch.Run() / "precious.txt"), "keep me\n");
   EXPECT_FALSE(fs::is_symlink(scratch.Run() / "Proof.Z7G"));

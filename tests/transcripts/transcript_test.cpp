@@ -19,11 +19,9 @@
 #include "tests/support/program_run.h"
 
 namespace fs = std::filesystem;
+namespace testing_support = zenthor::testing_support;
 
 namespace {
-
-using zenthor::testing_support::RunResult;
-using zenthor::testing_support::RunWithLimit;
 
 constexpr auto kRunLimit = std::chrono::seconds(30);
 constexpr auto kEditorLogWait = std::chrono::seconds(20);
@@ -74,13 +72,14 @@ std::vector<std::string> Environment(const fs::path& caseDir) {
   return env;
 }
 
-RunResult RunProgram(const fs::path& caseDir, const fs::path& scratch, const fs::path& outDir) {
+testing_support::ProgramEnd RunProgram(const fs::path& caseDir, const fs::path& scratch, const fs::path& outDir) {
   std::vector<std::string> argv = {ZENTHOR_PROGRAM};
   if (fs::exists(caseDir / "args")) {
     for (const std::string& line : Lines(ReadFile(caseDir / "args"))) argv.push_back(line);
   }
   const fs::path input = fs::exists(caseDir / "input") ? caseDir / "input" : fs::path("/dev/null");
-  return RunWithLimit({argv, Environment(caseDir), scratch, input, outDir / "stdout", outDir / "stderr", kRunLimit});
+  return testing_support::RunProgramWith(argv, Environment(caseDir), {scratch, input, outDir / "stdout", outDir / "stderr"},
+                                         kRunLimit);
 }
 
 // The editor and the other programs started run on their own, so their logs
@@ -111,7 +110,7 @@ TEST_P(TranscriptTest, MatchesExpectedOutputStatusAndFiles) {
   fs::create_directories(scratch);
   if (fs::exists(caseDir / "fixtures")) fs::copy(caseDir / "fixtures", scratch, fs::copy_options::recursive);
 
-  const RunResult run = RunProgram(caseDir, scratch, work);
+  const testing_support::ProgramEnd run = RunProgram(caseDir, scratch, work);
   ASSERT_FALSE(run.timedOut) << "the program did not end within the time limit";
 
   const int expectedStatus =
