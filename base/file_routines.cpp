@@ -1,9 +1,6 @@
 #include "base/file_routines.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/console.h"
 #include "platform/files.h"

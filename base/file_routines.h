@@ -19,8 +19,9 @@ std::string FileNameOf(std::string_view name);
 
 // When name holds no "." and extensions (3-letter groups one after another,
 // e.g. "pgntxtposdoc") is not empty: name + "." + the first group that names
-// a regular file that may be read (told from its status, not by opening it). Otherwise, or when none opens, name unchanged. A list whose
-// length is not a multiple of 3 ends the run ("Logic MiscUnit 397").
+// a regular file that may be read (told from its status, not by opening it).
+// Otherwise, or when none is there, name unchanged. A list whose length is
+// not a multiple of 3 ends the run ("Logic MiscUnit 397").
 std::string AddDefaultExtension(std::string_view name, std::string_view extensions);
 
 // True if a regular file matches name ("*" and "?" are wildcards).
