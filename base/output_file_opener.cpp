@@ -34,7 +34,10 @@ ExistingFileChoice AskAppendOverwriteCancel(const std::string& name) {
 
 OutputFileOpened OpenUserOutputFile(platform::TextFileWriter& file, const std::string& name,
                                     const OutputFileRules& rules) {
-  if (!platform::CanOpenForReading(name)) {
+  // A pipe or socket is not opened to test it (that would wait for another
+  // program): it counts as a name that cannot be created, and the writer
+  // refuses it.
+  if (platform::IsPipeOrSocket(name) || !platform::CanOpenForReading(name)) {
     return OpenOneWay(file, name, rules, false, rules.createCheck, OutputFileOpened::kCreated);
   }
   switch (rules.askExisting(name)) {

@@ -199,8 +199,8 @@ void OfferProofedScoreSave(std::string& saveFileName) {
   }
   switch (AskExistingFile(name)) {
     case 'O':
-      DeleteFile(name);
-      platform::RenameFile(kProofFileName, name);
+      // In one step: the old file is never gone before the score has its place.
+      platform::ReplaceFile(kProofFileName, name);
       return;
     case 'A':
       AppendProofedScore(name);
