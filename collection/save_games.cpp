@@ -191,7 +191,9 @@ void OfferProofedScoreSave(std::string& saveFileName) {
   UnderwriteEdit("Save to file name", saveFileName);
   const std::string name = saveFileName;
   if (!FileExists(name)) {
-    if (!platform::RenameFile(kProofFileName, name)) {
+    // A pipe or socket under the name is a name the score cannot be kept
+    // under; renaming over it would take it away from its program.
+    if (platform::IsPipeOrSocket(name) || !platform::RenameFile(kProofFileName, name)) {
       ConsoleWriteLine();
       ConsoleWrite(" Invalid file name: " + name);
     }

@@ -291,13 +291,17 @@ TEST(AllOrNothingFilesTest, APipeOrSocketAsOutputIsRefusedWithoutWaiting) {
       {"y", "y\nh1.txt\n\nout.fif\n\n", "out.fif", " Could not write to out.fif"},
       {"x", "1\nx\nout.fif\n\n", "out.fif", " not a legal file name"},
       {"f*", "f* able\nout.fif\n", "out.fif", "An I/O error has occurred at 640."},
+      {"p", "p\nline\ny\nout.fif\n", "out.fif", "An I/O error has occurred at 640."},
+      {"d*", "1\nd*\n\nn\n", "diagram.doc", " Bad path: diagram.doc"},
+      {"w", "1\nw\n", "waxman.pos", "Terminating Error: Could not create waxman.pos"},
+      {"proofed score", "*\nq\ny\nout.fif\n\n", "out.fif", " Invalid file name: out.fif"},
       {"s socket", "1\ns\nout.soc\n", "out.soc", " Bad path: out.soc"},
   };
   for (const auto& c : cases) {
     const Scratch scratch;
     const fs::path name = scratch.path() / c.name;
     int sock = -1;
-    if (fs::path(c.name).extension() == ".fif") {
+    if (fs::path(c.name).extension() != ".soc") {
       ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
     } else {
       sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -306,7 +310,9 @@ TEST(AllOrNothingFilesTest, APipeOrSocketAsOutputIsRefusedWithoutWaiting) {
       std::strncpy(address.sun_path, name.c_str(), sizeof(address.sun_path) - 1);
       ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << name;
     }
-    ProgramRun run(scratch.path(), {"club.pgn"}, 0);
+    ProgramRun run(scratch.path(), std::string(c.what) == "proofed score" ? std::vector<std::string>{}
+                                                                          : std::vector<std::string>{"club.pgn"},
+                   0);
     run.Type(c.typed);
     run.Type("q\n");
     run.CloseInput();
