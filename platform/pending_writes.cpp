@@ -47,12 +47,18 @@ void UndoAll() {
   for (PendingRecord& record : records) Undo(record);
 }
 
+// Undoes the writes, then lets the signal do what it did before this write
+// began: end the run, or first run the handler that was there (which may
+// have its own clean-up to do).
 extern "C" void UndoAndEndBySignal(int signalNumber) {
   UndoAll();
-  struct sigaction defaultAction {};
-  defaultAction.sa_handler = SIG_DFL;
-  sigemptyset(&defaultAction.sa_mask);
-  ::sigaction(signalNumber, &defaultAction, nullptr);
+  struct sigaction before {};
+  before.sa_handler = SIG_DFL;
+  sigemptyset(&before.sa_mask);
+  for (std::size_t i = 0; i < kSignals.size(); ++i) {
+    if (kSignals[i] == signalNumber && handlerInstalled[i]) before = previousActions[i];
+  }
+  ::sigaction(signalNumber, &before, nullptr);
   sigset_t unblock;
   sigemptyset(&unblock);
   sigaddset(&unblock, signalNumber);
@@ -94,9 +100,14 @@ void InstallHandlers() {
   }
 }
 
+// Puts back what was there before, unless another handler has taken the
+// signal since (it then stays).
 void RestoreHandlers() {
   for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    if (handlerInstalled[i]) ::sigaction(kSignals[i], &previousActions[i], nullptr);
+    struct sigaction now {};
+    if (handlerInstalled[i] && ::sigaction(kSignals[i], nullptr, &now) == 0 && now.sa_handler == UndoAndEndBySignal) {
+      ::sigaction(kSignals[i], &previousActions[i], nullptr);
+    }
     handlerInstalled[i] = false;
   }
 }

@@ -8,7 +8,8 @@
 //
 // The records live in a small static table that the signal handler reads:
 // file descriptor, length and scratch path, no allocation. A signal that was
-// ignored when the first write began stays ignored.
+// ignored when the first write began stays ignored; a handler that was there
+// runs after the undoing.
 #pragma once
 
 #include <sys/types.h>

@@ -133,6 +133,26 @@ TEST_F(AllOrNothingWriteTest, AnEndBeforeTheCloseUndoesTheWrite) {
   }
 }
 
+extern "C" void EndWithSeven(int) { ::_exit(7); }
+
+// A handler that was there before the write (another clean-up of the run)
+// still runs, after the write is undone.
+TEST_F(AllOrNothingWriteTest, AHandlerThatWasThereRunsAfterTheUndoing) {
+  EXPECT_EXIT(
+      {
+        std::signal(SIGTERM, EndWithSeven);
+        TextFileWriter file;
+        if (!file.Create("games.txt")) std::_Exit(2);
+        file.Write(kLarge);
+        file.Flush();
+        std::raise(SIGTERM);
+        std::_Exit(4);
+      },
+      testing::ExitedWithCode(7), "");
+  EXPECT_EQ(TempFolder::Read("games.txt"), kOld);
+  EXPECT_EQ(TempFolder::Names(), std::set<std::string>{"games.txt"});
+}
+
 TEST_F(AllOrNothingWriteTest, OnlyAWriteInProgressCatchesTheSignal) {
   {
     TextFileWriter file;
