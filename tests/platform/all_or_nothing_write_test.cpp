@@ -165,7 +165,7 @@ TEST_F(AllOrNothingWriteTest, OnlyAWriteInProgressCatchesTheSignal) {
   EXPECT_EQ(TempFolder::Read("games.txt"), std::string(kOld) + "more");
 }
 
-TEST_F(AllOrNothingWriteTest, PipesAndSocketsAreRefusedWithoutWaiting) {
+TEST_F(AllOrNothingWriteTest, NamedPipesAreRefusedWithoutWaitingAndDevicesWrittenDirectly) {
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   for (const bool append : {false, true}) {
     TextFileWriter file;
