@@ -7,11 +7,11 @@
 #include "interpreter/replay_services.h"
 #include "output/output_file.h"
 #include "platform/console.h"
-#include "platform/files.h"
 #include "platform/text_file.h"
 #include "base/MiscUnit.h"
 #include "base/console_prompts.h"
 #include "base/error_reporting.h"
+#include "base/output_file_opener.h"
 #include "base/file_routines.h"
 
 namespace zenthor {
@@ -154,7 +154,7 @@ void DiagramSheet(ChessGame& game, const GameEntry& entry, std::int32_t halfMove
 bool WriteDiagramSheet(const std::string& fileName, ChessGame& game, const GameEntry& entry,
                        const DiagramPlan& plan, const DiagramOptions& options, FontMapSource& fonts) {
   platform::TextFileWriter file;
-  const bool existed = platform::CanOpenForReading(fileName);
+  const bool existed = OutputFileExists(fileName);
   if (!OpenSingleGameFile(fileName, file)) {
     if (!existed) ConsoleWriteLine();  // after " Bad path: "
     return false;
