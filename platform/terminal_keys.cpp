@@ -19,24 +19,14 @@ constexpr int kSequenceWaitMs = 50;
 constexpr std::size_t kLongestSequence = 16;
 constexpr unsigned char kEscape = 0x1B;
 
-// One byte of standard input, or -1 at end of input; with a wait in
-// milliseconds, also -1 when nothing came in that time.
-int ReadByte(int waitMs = -1) {
-  if (waitMs >= 0) {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    int ready = 0;
-    do {
-      ready = ::poll(&input, 1, waitMs);
-    } while (ready < 0 && errno == EINTR);
-    if (ready <= 0) return -1;
-  }
-  unsigned char byte = 0;
-  for (;;) {
-    const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
-    if (got == 1) return byte;
-    if (got < 0 && errno == EINTR) continue;
-    return -1;
-  }
+// Whether a byte of standard input comes within the wait, in milliseconds.
+bool InputWithin(int waitMs) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&input, 1, waitMs);
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0;
 }
 
 KeyKind ArrowKey(char final) {
@@ -89,7 +79,7 @@ void KeyByKeyInput::Restore() const { ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_
 KeyKind KeyByKeyInput::ReadEscapeSequence() const {
   std::string sequence;
   for (;;) {
-    const int c = ReadByte(kSequenceWaitMs);
+    const int c = InputWithin(kSequenceWaitMs) ? ConsoleReadByte() : -1;
     if (c < 0) return sequence.empty() ? KeyKind::kOther : EscapeSequenceKey(sequence);
     sequence.push_back(static_cast<char>(c));
     // "O" and "[" open a sequence; a byte from "@" to "~" after them ends it.
@@ -102,7 +92,7 @@ KeyKind KeyByKeyInput::ReadEscapeSequence() const {
 
 Key KeyByKeyInput::Next() {
   ConsoleFlush();
-  const int c = ReadByte();
+  const int c = ConsoleReadByte();
   if (c < 0) return {KeyKind::kEndOfInput};
   const auto byte = static_cast<unsigned char>(c);
   if (saved_.c_lflag & ISIG) {

@@ -17,12 +17,7 @@ done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+source "$(dirname "$0")/installed_checks.sh"
 
 (cd "$scratch" && "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out") >"$scratch/cpack.log" 2>&1 || {
   cat "$scratch/cpack.log"
@@ -59,11 +54,7 @@ grep -q '^\./usr/local\|/tmp/\|/build' <<<"$files" && fail "files outside /usr: 
 root=$scratch/root
 mkdir -p "$root" "$scratch/work"
 dpkg -x "$package" "$root" || fail "dpkg -x"
-source "$(dirname "$0")/installed_checks.sh"
 check_installed_program "$root/usr/bin/zenthor" "$root/usr/share/doc/zenthor" "$editor" "$scratch/work"
 
-if ((failures)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
+exit_with_checks
 echo "all package checks passed"

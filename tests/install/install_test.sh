@@ -10,12 +10,7 @@ cmake=$1 build=$2 bindir=$3 libdir=$4 mandir=$5 docdir=$6 datadir=$7 editor=$8
 prefix=$(mktemp -d)
 work=$(mktemp -d)
 trap 'rm -rf "$prefix" "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+source "$(dirname "$0")/installed_checks.sh"
 
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
   cat "$work/install.log"
@@ -44,11 +39,7 @@ library=$(env -u LD_LIBRARY_PATH ldd "$prefix/$bindir/zenthor" | awk '/libmorvan
 [[ -n $library && $(realpath "$library") == $(realpath "$prefix/$libdir/libmorvane.so") ]] && pass "the program finds the installed library" ||
   fail "libmorvane.so resolved to '$library'"
 
-source "$(dirname "$0")/installed_checks.sh"
 check_installed_program "$prefix/$bindir/zenthor" "$prefix/$docdir" "$editor" "$work"
 
-if ((failures)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
+exit_with_checks
 echo "all install checks passed"

@@ -1,6 +1,21 @@
 # Checks of an installed program, shared by the install and package tests.
-# Sourced; needs the functions pass and fail.
-#
+# Sourced.
+
+# Each check passes or fails; exit_with_checks ends the test with status 1
+# when any failed.
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+exit_with_checks() {
+  if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+}
+
 #   check_installed_program PROGRAM DOC_FOLDER FAKE_EDITOR WORK_FOLDER
 #
 # Runs the program from an empty folder (WORK_FOLDER), as a user who has just
