@@ -61,6 +61,8 @@ std::optional<std::string> ReadReplyKeyByKey(platform::KeyByKeyInput& keys) {
         break;
       case platform::KeyKind::kErase:
         if (!line.empty()) {
+          // A character of several UTF-8 bytes goes as a whole.
+          while (line.size() > 1 && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
           line.pop_back();
           platform::ConsoleWrite("\b \b");
         }

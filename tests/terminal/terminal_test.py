@@ -105,6 +105,9 @@ class TerminalTest(unittest.TestCase):
         session.type(b"<x\x7f\x1b[C<\n")
         session.expect(b"<x\x08 \x08<\r\n Position 0 of %d" % last)  # the echo: x typed and erased
         session.expect(VIEWER_PROMPT)
+        session.type("é".encode() + b"\x7f>>\n")  # Backspace erases a character of two bytes
+        session.expect(b"\x08 \x08>>\r\n Position %d of %d" % (last, last))
+        session.expect(VIEWER_PROMPT)
         session.type(b"?\n")
         session.expect(b" Type << for the first position")
         session.expect(VIEWER_PROMPT)
