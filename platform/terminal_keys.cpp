@@ -96,7 +96,8 @@ Key KeyByKeyInput::Next() {
   if (c < 0) return {KeyKind::kEndOfInput};
   const auto byte = static_cast<unsigned char>(c);
   if (saved_.c_lflag & ISIG) {
-    for (const auto& [keyIndex, signalNumber] : {std::pair{VINTR, SIGINT}, std::pair{VQUIT, SIGQUIT}, std::pair{VSUSP, SIGTSTP}}) {
+    const std::pair<int, int> kSignalKeys[] = {{VINTR, SIGINT}, {VQUIT, SIGQUIT}, {VSUSP, SIGTSTP}};
+    for (const auto& [keyIndex, signalNumber] : kSignalKeys) {
       if (byte != saved_.c_cc[keyIndex] || saved_.c_cc[keyIndex] == _POSIX_VDISABLE) continue;
       Restore();
       ::raise(signalNumber);
