@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/en_passant_marks.h"
 #include "interpreter/tokenizer.h"
 #include "base/MiscUnit.h"
 
@@ -91,14 +92,13 @@ std::string_view NumberLedMoveText(std::string_view token) {
   return token.substr(token.find_first_not_of(".0123456789"));
 }
 
-// The move text of one token of the cleaned text; empty for a move number.
+}  // namespace
+
 std::string_view MoveTextOf(std::string_view token) {
   if (token.empty()) return {};
   if (token[0] != '.' && !IsDigitChar(token[0])) return token;
   return NumberLedMoveText(token);
 }
-
-}  // namespace
 
 // Outside brackets only the marks change, so the text is searched for the
 // next one; a stray closing bracket makes the depth negative, and the opening
@@ -195,6 +195,7 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
     }
   }
   if (steps.annotations && std::strpbrk(copy, "${([") != nullptr) StripAnnotations(copy);
+  if (std::strpbrk(copy, "pP") != nullptr && MayHoldEnPassantMark(copy)) BlankEnPassantMarks(game, copy, std::strlen(copy));
   if (steps.moveNumbers) RemoveMoveNumbers(copy);
 
   game.ResetGame();
