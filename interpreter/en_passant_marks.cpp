@@ -42,13 +42,18 @@ std::size_t EnPassantMarkLength(std::string_view word) {
 }
 
 bool MayHoldEnPassantMark(std::string_view text) {
-  // Every mark holds a "p" as its second or third character.
-  for (std::size_t at = text.find_first_of("pP"); at != std::string_view::npos;
-       at = text.find_first_of("pP", at + 1)) {
-    for (std::size_t back = 1; back <= 2 && back <= at; ++back) {
-      const std::size_t start = at - back;
-      if (start > 0 && !IsWordSeparator(text[start - 1])) continue;
-      if (EnPassantMarkLength(text.substr(start, WordEnd(text, at) - start)) != 0) return true;
+  // Every mark holds a "p" as its second or third character; memchr finds
+  // the rare "p" of a move text quickly.
+  for (const char letter : {'p', 'P'}) {
+    for (std::size_t at = 0;; ++at) {
+      const void* found = std::memchr(text.data() + at, letter, text.size() - at);
+      if (found == nullptr) break;
+      at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+      for (std::size_t back = 1; back <= 2 && back <= at; ++back) {
+        const std::size_t start = at - back;
+        if (start > 0 && !IsWordSeparator(text[start - 1])) continue;
+        if (EnPassantMarkLength(text.substr(start, WordEnd(text, at) - start)) != 0) return true;
+      }
     }
   }
   return false;

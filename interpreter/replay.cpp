@@ -195,7 +195,9 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
     }
   }
   if (steps.annotations && std::strpbrk(copy, "${([") != nullptr) StripAnnotations(copy);
-  if (std::strpbrk(copy, "pP") != nullptr && MayHoldEnPassantMark(copy)) BlankEnPassantMarks(game, copy, std::strlen(copy));
+  if (const std::string_view cleaned = copy; MayHoldEnPassantMark(cleaned)) {
+    BlankEnPassantMarks(game, copy, cleaned.size());
+  }
   if (steps.moveNumbers) RemoveMoveNumbers(copy);
 
   game.ResetGame();
