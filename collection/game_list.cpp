@@ -61,8 +61,8 @@ char ResultMark(GameResult result, char markFromText) { return result == GameRes
 
 std::string PgnLine(const std::string& number, std::string_view head, const std::string& white, GameResult result) {
   std::string line = number + " " + Field(white, 15) + Field(TagValue("WhiteElo", head), 5) +
-                     ResultMark(result, PgnResultMark(head)) +
-                     " " + Field(TagValue("Black", head), 15) + Field(TagValue("BlackElo", head), 5) +
+                     ResultMark(result, PgnResultMark(head)) + " " + Field(TagValue("Black", head), 15) +
+                     Field(TagValue("BlackElo", head), 5) +
                      Field(TagValue("ECO", head), 4) + SiteAndEvent(head) +
                      Field(CutToWidth(TagValue("Date", head), 4), 5);
   return std::string(CutToWidth(line, kSummaryMax));
@@ -120,9 +120,8 @@ bool LooseLine(const std::string& number, std::string_view head, const GameEntry
   std::string black = line1.substr(dash + 1);
   CollapseBlanks(black);
   const std::string year = TakeYear(line2);
-  out = number + " " + Field(line1.substr(0, dash), 20) + ResultMark(entry.result, LooseResultMark(entry.text)) + " " +
-        Field(black, 24) +
-        Field(line2, 20) + year;
+  const char mark = ResultMark(entry.result, LooseResultMark(entry.text));
+  out = number + " " + Field(line1.substr(0, dash), 20) + mark + " " + Field(black, 24) + Field(line2, 20) + year;
   return true;
 }
 
@@ -147,7 +146,9 @@ std::string GameSummaryLine(const GameIndex& index, int n) {
   const std::string_view text = entry.text;
   const std::string_view head = CutBytesAtCharacter(text, kHeadLength);
   const std::string number = RightAligned(n, 4);
-  if (const std::string white = TagValue("White", head); !white.empty()) return PgnLine(number, head, white, entry.result);
+  if (const std::string white = TagValue("White", head); !white.empty()) {
+    return PgnLine(number, head, white, entry.result);
+  }
   std::string line;
   if (LooseLine(number, head, entry, line)) return line;
   line = number + " " + std::string(CutToWidth(CutBytesAtCharacter(text, 4 * kSummaryMax), kSummaryMax - 1));

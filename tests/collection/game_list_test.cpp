@@ -91,7 +91,8 @@ TEST(GameSummaryLineTest, ResultMarksAndSiteEventSharing) {
 }
 
 TEST(GameSummaryLineTest, GameEndedWithStarIsMarkedUnknown) {
-  const GameIndex index = IndexOf({"[White \"A\"][Result \"*\"]\r1.e4 e5 *", "[White \"A\"][Result \"1-0\"]\r1.e4 e5 *"});
+  const GameIndex index =
+      IndexOf({"[White \"A\"][Result \"*\"]\r1.e4 e5 *", "[White \"A\"][Result \"1-0\"]\r1.e4 e5 *"});
   EXPECT_EQ(GameSummaryLine(index, 1).substr(5, 22), Pad("A", 20) + "? ");
   EXPECT_EQ(GameSummaryLine(index, 2).substr(5, 22), Pad("A", 20) + "? ");
 }

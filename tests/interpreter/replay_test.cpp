@@ -241,7 +241,9 @@ TEST_F(ReplayFixture, EnPassantMarksAfterTheCaptureTurnIntoBlanks) {
   for (const char* text : {"1.e4 d5 2.exd5ep", "1.e4 Pe5", "1.e4 Sep", "1.e4 epx"}) {
     EXPECT_FALSE(MayHoldEnPassantMark(text)) << text;
   }
-  for (const char* text : {"1.e4 ep", "e.p.Nf3", "1.e4\r(EP)", "1.e4 E.p"}) EXPECT_TRUE(MayHoldEnPassantMark(text)) << text;
+  for (const char* text : {"1.e4 ep", "e.p.Nf3", "1.e4\r(EP)", "1.e4 E.p"}) {
+    EXPECT_TRUE(MayHoldEnPassantMark(text)) << text;
+  }
 }
 
 TEST(StripAnnotations, BracketsShareOneDepthAndGlyphsGoWithTheirDigits) {
