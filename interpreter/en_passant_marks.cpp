@@ -79,7 +79,7 @@ void BlankEnPassantMarks(ChessGame& game, char* text, std::size_t length) {
         continue;
       }
     }
-    const std::string_view move = MoveTextOf(view.substr(at, end - at));
+    const std::string_view move = MoveOfWord(view.substr(at, end - at));
     if (!move.empty()) {
       game.ExportBoard(before, false);
       if (!game.ApplyMoveText(move)) return;

@@ -92,13 +92,14 @@ std::string_view NumberLedMoveText(std::string_view token) {
   return token.substr(token.find_first_not_of(".0123456789"));
 }
 
-}  // namespace
-
+// The move text of one token of the cleaned text; empty for a move number.
 std::string_view MoveTextOf(std::string_view token) {
   if (token.empty()) return {};
   if (token[0] != '.' && !IsDigitChar(token[0])) return token;
   return NumberLedMoveText(token);
 }
+
+}  // namespace
 
 // Outside brackets only the marks change, so the text is searched for the
 // next one; a stray closing bracket makes the depth negative, and the opening
@@ -226,5 +227,7 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
   cleanUp();
   return true;
 }
+
+std::string_view MoveOfWord(std::string_view word) { return MoveTextOf(word); }
 
 }  // namespace zenthor

@@ -46,7 +46,7 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text);
 // The move text of one word of a move text: the word itself, or for a word
 // led by a move number the move after it ('12.Nf3' gives 'Nf3', '12...0-0'
 // gives '0-0'); empty for a move number alone ('12.', '13').
-std::string_view MoveTextOf(std::string_view token);
+std::string_view MoveOfWord(std::string_view word);
 
 // Blanks comments in braces, variations in parentheses, bracketed text and
 // numeric annotation glyphs ('$14') in place, then collapses the blanks.
