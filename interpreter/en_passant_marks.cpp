@@ -1,10 +1,10 @@
 #include "interpreter/en_passant_marks.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/MiscUnit.h"
-#include "interpreter/replay.h"
 
 namespace zenthor {
 
@@ -22,14 +22,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view start) {
 std::size_t WordEnd(std::string_view text, std::size_t from) {
   while (from < text.size() && !IsWordSeparator(text[from])) ++from;
   return from;
-}
-
-// Whether the move just played (the last of the history) was a pawn capture
-// onto the square that before held the en-passant marker.
-bool WasEnPassantCapture(const ChessGame& game, const Board& before) {
-  const MoveRecord& move = game.HistoryRecord(game.halfMovesPlayed());
-  return move.piece == kPawn && move.fromFile != move.toFile &&
-         before[static_cast<std::size_t>(SquareIndex(move.toRank, move.toFile))].epMarker != 0;
 }
 
 }  // namespace
@@ -59,34 +51,25 @@ bool MayHoldEnPassantMark(std::string_view text) {
   return false;
 }
 
-void BlankEnPassantMarks(ChessGame& game, char* text, std::size_t length) {
-  const std::string_view view(text, length);
-  game.ResetGame();
-  Board before{};
-  bool afterEnPassant = false;
-  std::size_t at = 0;
-  while (at < length && game.halfMovesPlayed() < MaxHalfMoves) {
-    if (IsWordSeparator(text[at])) {
-      ++at;
-      continue;
-    }
-    const std::size_t end = WordEnd(view, at);
-    if (afterEnPassant) {
-      afterEnPassant = false;
-      if (const std::size_t mark = EnPassantMarkLength(view.substr(at, end - at)); mark != 0) {
-        std::memset(text + at, ' ', mark);
-        at += mark;  // what was glued to "e.p." is the next word
-        continue;
-      }
-    }
-    const std::string_view move = MoveOfWord(view.substr(at, end - at));
-    if (!move.empty()) {
-      game.ExportBoard(before, false);
-      if (!game.ApplyMoveText(move)) return;
-      afterEnPassant = WasEnPassantCapture(game, before);
-    }
-    at = end;
-  }
+bool JustCapturedEnPassant(const ChessGame& game) {
+  const int n = game.halfMovesPlayed();
+  if (n < 2) return false;
+  const MoveRecord& capture = game.HistoryRecord(n);
+  if (capture.piece != kPawn || capture.fromFile == capture.toFile) return false;
+  const MoveRecord& step = game.HistoryRecord(n - 1);
+  return step.piece == kPawn && step.fromFile == capture.toFile && step.toFile == capture.toFile &&
+         std::abs(step.toRank - step.fromRank) == 2 && step.toRank == capture.fromRank;
+}
+
+char* BlankEnPassantMarkAfter(char* end, const char* textEnd) {
+  if (end >= textEnd) return end;
+  char* word = end + 1;
+  const char* wordEnd = word;
+  while (wordEnd < textEnd && *wordEnd != ' ') ++wordEnd;
+  const std::size_t mark = EnPassantMarkLength(std::string_view(word, static_cast<std::size_t>(wordEnd - word)));
+  if (mark == 0) return end;
+  std::memset(word, ' ', mark);
+  return word + mark - 1;
 }
 
 }  // namespace zenthor

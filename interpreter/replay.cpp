@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -196,18 +197,19 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
     }
   }
   if (steps.annotations && std::strpbrk(copy, "${([") != nullptr) StripAnnotations(copy);
-  if (const std::string_view cleaned = copy; MayHoldEnPassantMark(cleaned)) {
-    BlankEnPassantMarks(game, copy, cleaned.size());
-  }
+  const bool marks = MayHoldEnPassantMark(copy);
+  // En-passant marks go before the move numbers, whose removal would split
+  // "e.p." into words.
+  if (marks && steps.moveNumbers) BlankEnPassantMarks(game, copy, std::strlen(copy));
   if (steps.moveNumbers) RemoveMoveNumbers(copy);
 
   game.ResetGame();
   const int limit = std::min<int>(request.limit, MaxHalfMoves);
   int count = 0;
-  const char* p = copy;
-  const char* const textEnd = copy + std::strlen(copy);
+  char* p = copy;
+  char* const textEnd = copy + std::strlen(copy);
   do {
-    const char* end = TokenEnd(p, textEnd);
+    char* end = p + (TokenEnd(p, textEnd) - p);
     const std::string_view move = MoveTextOf(std::string_view(p, static_cast<std::size_t>(end - p)));
     if (!move.empty()) {
       ++count;
@@ -218,6 +220,7 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
         return false;
       }
       if (request.afterEachMove) request.afterEachMove(game);
+      if (marks && JustCapturedEnPassant(game)) end = BlankEnPassantMarkAfter(end, textEnd);
     }
     p = *end == '\0' ? end : end + 1;
   } while (count < limit && *p != '\0');
@@ -228,6 +231,21 @@ bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
   return true;
 }
 
-std::string_view MoveOfWord(std::string_view word) { return MoveTextOf(word); }
+// The replay itself blanks the marks in its copy, which a buffer of the
+// caller's keeps; the line breaks, which the replay does not read as blanks,
+// are blanks there.
+void BlankEnPassantMarks(ChessGame& game, char* text, std::size_t length) {
+  std::string words(text, length);
+  std::replace(words.begin(), words.end(), '\r', ' ');
+  std::vector<char> blanked(length + 1);
+  ReplayRequest whole;
+  whole.limit = MaxHalfMoves;
+  whole.buffer = blanked.data();
+  whole.bufferSize = blanked.size();
+  RunReplay(game, whole, words.c_str());
+  for (std::size_t i = 0; i < length; ++i) {
+    if (blanked[i] == ' ' && text[i] != '\r') text[i] = ' ';
+  }
+}
 
 }  // namespace zenthor

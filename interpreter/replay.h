@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "rules/chess_game.h"
 
@@ -43,10 +42,12 @@ struct ReplayRequest {
 // be played: the message names it and game stays at the position before it.
 bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text);
 
-// The move text of one word of a move text: the word itself, or for a word
-// led by a move number the move after it ('12.Nf3' gives 'Nf3', '12...0-0'
-// gives '0-0'); empty for a move number alone ('12.', '13').
-std::string_view MoveOfWord(std::string_view word);
+// Replays a move text (words separated by blanks or CRs, move numbers
+// allowed) from the starting position and blanks every en-passant mark that
+// follows a capture en passant ('dxe6 e.p.'), up to the first move that
+// cannot be played. The text keeps its length; game is left where the replay
+// stopped.
+void BlankEnPassantMarks(ChessGame& game, char* text, std::size_t length);
 
 // Blanks comments in braces, variations in parentheses, bracketed text and
 // numeric annotation glyphs ('$14') in place, then collapses the blanks.
