@@ -55,6 +55,15 @@ char PgnResultMark(std::string_view head) {
   }
 }
 
+// The number column is 4 wide, and wider when the collection holds game
+// numbers of more digits; the line grows by as much, so that the columns
+// after it line up and keep their widths.
+int NumberWidth(int count) {
+  int width = 4;
+  for (int n = count; n > 9999; n /= 10) ++width;
+  return width;
+}
+
 // A game that ended with "*" is marked as of unknown result, whatever its
 // tags or its text say; the others by their Result tag or their text.
 char ResultMark(GameResult result, char markFromText) { return result == GameResult::kUnknown ? '?' : markFromText; }
@@ -65,7 +74,7 @@ std::string PgnLine(const std::string& number, std::string_view head, const std:
                      Field(TagValue("BlackElo", head), 5) +
                      Field(TagValue("ECO", head), 4) + SiteAndEvent(head) +
                      Field(CutToWidth(TagValue("Date", head), 4), 5);
-  return std::string(CutToWidth(line, kSummaryMax));
+  return std::string(CutToWidth(line, kSummaryMax + number.size() - 4));
 }
 
 char LooseResultMark(std::string_view text) {
@@ -145,7 +154,7 @@ std::string GameSummaryLine(const GameIndex& index, int n) {
   const GameEntry& entry = index.Game(n);
   const std::string_view text = entry.text;
   const std::string_view head = CutBytesAtCharacter(text, kHeadLength);
-  const std::string number = RightAligned(n, 4);
+  const std::string number = RightAligned(n, NumberWidth(index.Count()));
   if (const std::string white = TagValue("White", head); !white.empty()) {
     return PgnLine(number, head, white, entry.result);
   }

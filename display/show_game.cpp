@@ -136,7 +136,7 @@ std::string ReplayForShowing(const GameEntry& entry, const ShowGameStorage& stor
     storage.game.ResetGame();
   }
   if (ownCopy) {
-    const auto length = static_cast<std::int16_t>(copy.size());
+    const auto length = static_cast<std::int32_t>(copy.size());
     const GameEntry copyEntry{std::move(copy), 0, length, entry.result};
     TokenizeMoveText(tokens, copyEntry, MaxHalfMoves);
   } else {
