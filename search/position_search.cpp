@@ -155,6 +155,14 @@ void OfferSave(const GameIndex& games, const SelectionSet& selection) {
   if (AskYesNo()) SaveSelectedGames(games, selection, SaveOrder::kByLevel, games.Count());
 }
 
+// The line of the position file; a file from the Waxman program is read
+// through its converted copy, which is gone again when this returns.
+std::optional<PositionLine> ReadLineOfPositionFile(ChessGame& game, const std::string& name,
+                                                  const CollectionLimits& limits) {
+  const WaxmanCopy copy(name);
+  return ReadPositionFile(game, copy.NameToRead(), MaxHalfMoves, limits);
+}
+
 }  // namespace
 
 void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& line, bool& positionNoteDue,
@@ -169,11 +177,7 @@ void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& 
   if (!name) return;
   saveFileName = *name;
 
-  // A position file from the Waxman program is read through its converted copy.
-  const bool fromWaxman = CompareNoCase(saveFileName, kWaxmanFileName) == 0 && ConvertWaxmanPosition();
-  if (fromWaxman) saveFileName = kWaxmanCopyName;
-
-  const std::optional<PositionLine> positionLine = ReadPositionFile(game, saveFileName, MaxHalfMoves, limits);
+  const std::optional<PositionLine> positionLine = ReadLineOfPositionFile(game, saveFileName, limits);
   if (!positionLine) {
     const EditorStart editor = StartEditor(saveFileName);
     if (!editor.started) {
@@ -184,10 +188,6 @@ void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& 
   }
   Search search(games, game, *positionLine, stepping);
   if (!search.Run()) return;
-  if (fromWaxman) {
-    saveFileName = kWaxmanFileName;
-    DeleteFile(kWaxmanCopyName);
-  }
   OfferSave(games, search.selection());
 }
 
