@@ -19,8 +19,12 @@ void FatalMessageWindow(std::string_view message) {
 }
 
 void CheckIoResult(platform::TextFileWriter& file, int reference) {
+  // What was written so far reaches the file here, so that a failed write is
+  // reported at the check that follows it, not at the close.
+  file.Flush();
   const int result = file.TakeIoResult();
   if (result == 0) return;
+  file.Abandon();  // the file is left as it was before it was opened
   FatalMessageWindow("An I/O error has occurred at " + std::to_string(reference) + ". The result code is " +
                      std::to_string(result));
 }

@@ -22,10 +22,11 @@ class TextFileWriter;
 // ends the run with status 999 (reported by POSIX as 231).
 [[noreturn]] void FatalMessageWindow(std::string_view message);
 
-// Returns when the file's operations since the last check succeeded (and
-// clears their result); otherwise shows "An I/O error has occurred at "
-// reference ". The result code is " code in the fatal message window, which
-// ends the run with status 999.
+// Hands what was written to the file, and returns when the file's operations
+// since the last check succeeded (and clears their result); otherwise leaves
+// the file as it was before it was opened (see TextFileWriter) and shows "An
+// I/O error has occurred at " reference ". The result code is " code in the
+// fatal message window, which ends the run with status 999.
 void CheckIoResult(platform::TextFileWriter& file, int reference);
 
 // The status of a run ended by the fatal message window.

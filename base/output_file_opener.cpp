@@ -32,9 +32,16 @@ ExistingFileChoice AskAppendOverwriteCancel(const std::string& name) {
   }
 }
 
+bool OutputFileExists(const std::string& name) {
+  // A pipe or socket is not opened to test it (that would wait for another
+  // program): it counts as a name that cannot be created, and the writer
+  // refuses it.
+  return !platform::IsPipeOrSocket(name) && platform::CanOpenForReading(name);
+}
+
 OutputFileOpened OpenUserOutputFile(platform::TextFileWriter& file, const std::string& name,
                                     const OutputFileRules& rules) {
-  if (!platform::CanOpenForReading(name)) {
+  if (!OutputFileExists(name)) {
     return OpenOneWay(file, name, rules, false, rules.createCheck, OutputFileOpened::kCreated);
   }
   switch (rules.askExisting(name)) {

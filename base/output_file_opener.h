@@ -50,8 +50,15 @@ inline bool IsOpen(OutputFileOpened opened) {
 // append (also an empty reply), overwrite, or cancel.
 ExistingFileChoice AskAppendOverwriteCancel(const std::string& name);
 
+// True when name holds a file that the opener asks about: one that opens for
+// reading, never a named pipe or socket (which are not opened to find out).
+bool OutputFileExists(const std::string& name);
+
 // Opens name for writing into file as rules tell: a file that exists (one
-// that opens for reading) is asked about; a new one is created.
+// that opens for reading) is asked about; a new one is created. A named pipe
+// or socket is refused like a name that cannot be created, without waiting.
+// Every opening is all or nothing (TextFileWriter): a failed write leaves the
+// file as it was.
 OutputFileOpened OpenUserOutputFile(platform::TextFileWriter& file, const std::string& name,
                                     const OutputFileRules& rules);
 

@@ -190,7 +190,9 @@ void OfferProofedScoreSave(std::string& saveFileName) {
   UnderwriteEdit("Save to file name", saveFileName);
   const std::string name = saveFileName;
   if (!FileExists(name)) {
-    if (!platform::RenameFile(kProofFileName, name)) {
+    // A pipe or socket under the name is a name the score cannot be kept
+    // under; renaming over it would take it away from its program.
+    if (platform::IsPipeOrSocket(name) || !platform::RenameFile(kProofFileName, name)) {
       ConsoleWriteLine();
       ConsoleWrite(" Invalid file name: " + name);
     }
@@ -198,8 +200,8 @@ void OfferProofedScoreSave(std::string& saveFileName) {
   }
   switch (AskExistingFile(name)) {
     case 'O':
-      DeleteFile(name);
-      platform::RenameFile(kProofFileName, name);
+      // In one step: the old file is never gone before the score has its place.
+      platform::ReplaceFile(kProofFileName, name);
       return;
     case 'A':
       AppendProofedScore(name);

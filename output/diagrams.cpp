@@ -7,11 +7,11 @@
 #include "interpreter/replay_services.h"
 #include "output/output_file.h"
 #include "platform/console.h"
-#include "platform/files.h"
 #include "platform/text_file.h"
 #include "base/MiscUnit.h"
 #include "base/console_prompts.h"
 #include "base/error_reporting.h"
+#include "base/output_file_opener.h"
 #include "base/file_routines.h"
 
 namespace zenthor {
@@ -168,7 +168,7 @@ bool WriteDiagramSheet(const std::string& fileName, ChessGame& game, const GameE
                        std::shared_ptr<FontMap>& loadedFontMap, std::string& fontMapFileName) {
   const FontMapSource fonts{loadedFontMap, fontMapFileName};
   platform::TextFileWriter file;
-  const bool existed = platform::CanOpenForReading(fileName);
+  const bool existed = OutputFileExists(fileName);
   if (!OpenSingleGameFile(fileName, file)) {
     if (!existed) ConsoleWriteLine();  // after " Bad path: "
     return false;

@@ -15,6 +15,13 @@ constexpr int kAppendCheck = 537;
 constexpr int kPromptOverwriteCheck = 956;
 constexpr int kPromptAppendCheck = 957;
 
+// A file that cannot be written, as "d", "t" and "u" report it; the command
+// then ends and the run goes on.
+void ReportCannotWrite(const std::string& name) {
+  platform::ConsoleWriteLine();
+  platform::ConsoleWriteLine(" Could not write to " + name + ". Check path name");
+}
+
 ExistingFileChoice OverwriteWithoutAsking(const std::string&) { return ExistingFileChoice::kOverwrite; }
 
 // The question of the prompted opening: an answer that begins with "o" (in
@@ -34,6 +41,7 @@ bool OpenOutputFile(platform::TextFileWriter& file, std::string_view name, OpenM
   const OutputFileRules rules{ask ? AskAppendOverwriteCancel : OverwriteWithoutAsking, kAppendCheck,
                               kRefuseOnFailure, kRefuseOnFailure, [ask](const std::string& refused) {
                                 if (!ask) TerminatingError("Cannot write to " + refused);
+                                ReportCannotWrite(refused);
                               }};
   const OutputFileOpened opened = OpenUserOutputFile(file, FileNameOf(name), rules);
   outcomeWord = opened == OutputFileOpened::kAppended      ? kOutcomeAppended
@@ -49,10 +57,7 @@ bool OpenOutputFileWithPrompt(platform::TextFileWriter& file, std::string_view p
   const std::string answer = ReadReply(longestAnswer);
   if (!answer.empty()) name = FileNameOf(answer);
   const OutputFileRules rules{AskAppendUnlessOverwrite, kPromptAppendCheck, kPromptOverwriteCheck, kRefuseOnFailure,
-                              [](const std::string& refused) {
-                                platform::ConsoleWriteLine();
-                                platform::ConsoleWriteLine(" Could not write to " + refused + ". Check path name");
-                              }};
+                              ReportCannotWrite};
   return IsOpen(OpenUserOutputFile(file, name, rules));
 }
 

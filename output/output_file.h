@@ -12,7 +12,7 @@ namespace zenthor {
 // How OpenOutputFile treats a file that exists or cannot be written.
 enum class OpenMode {
   kOver,    // overwrite without a question; a file that cannot be written ends the run
-  kReturn,  // ask append/overwrite/cancel; any failure returns false without a message
+  kReturn,  // ask append/overwrite/cancel; a file that cannot be written is reported, and the result is false
 };
 
 // The word a caller prints after the file name once the file is written.
@@ -24,7 +24,8 @@ inline constexpr std::string_view kOutcomeCreated = "created";    // an existing
 // start (new or overwritten) or at the end (appended), and sets outcomeWord.
 // A file exists when it can be opened for reading. A failed append ends the
 // run through the I/O check (537). False when the user cancels or, in kReturn
-// mode, when the file cannot be written.
+// mode, when the file cannot be written (after " Could not write to " name
+// ". Check path name").
 bool OpenOutputFile(platform::TextFileWriter& file, std::string_view name, OpenMode mode, std::string& outcomeWord);
 
 // Shows name as the default above prompt, reads an answer of up to

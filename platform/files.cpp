@@ -133,6 +133,11 @@ bool NameTaken(const std::string& name) {
   return !name.empty() && ::lstat(ExpandHome(name).c_str(), &info) == 0;
 }
 
+bool IsPipeOrSocket(const std::string& name) {
+  struct stat info {};
+  return ::stat(ExpandHome(name).c_str(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+}
+
 bool CanOpenForReading(const std::string& name) {
   const std::string file = ExpandHome(name);
   struct stat info {};
@@ -246,6 +251,14 @@ bool EraseFile(const std::string& name) { return ::unlink(ExpandHome(name).c_str
 
 bool RenameFile(const std::string& from, const std::string& to) {
   return std::rename(ExpandHome(from).c_str(), ExpandHome(to).c_str()) == 0;
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to) {
+  const std::string source = ExpandHome(from);
+  const std::string target = ExpandHome(to);
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::chmod(source.c_str(), info.st_mode & 07777);
+  return std::rename(source.c_str(), target.c_str()) == 0;
 }
 
 }  // namespace zenthor::platform

@@ -31,6 +31,10 @@ bool FileMatches(const std::string& name);
 // named pipe, a link even when it leads nowhere); no wildcards.
 bool NameTaken(const std::string& name);
 
+// True if name is a named pipe or a socket (a link is followed): opening it
+// would wait for, or talk to, another program.
+bool IsPipeOrSocket(const std::string& name);
+
 // Whether a file is there, told from its status: the file is never opened,
 // so that a named pipe, a device or a socket under the name can neither stall
 // nor disturb the test. CanOpenForReading: something other than a folder that
@@ -83,5 +87,10 @@ void KeepScratchFile(const std::string& name);
 // Erase and rename; true on success.
 bool EraseFile(const std::string& name);
 bool RenameFile(const std::string& from, const std::string& to);
+
+// Puts the file from in the place of the existing file to in one step (to is
+// never missing in between), with the permissions of the file it replaces;
+// true on success. On failure both stay as they were.
+bool ReplaceFile(const std::string& from, const std::string& to);
 
 }  // namespace zenthor::platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/io_result.h"
 #include "platform/line_ends.h"
+#include "platform/pending_writes.h"
 
 namespace zenthor::platform {
 
@@ -20,6 +22,8 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 20;
 // line's reader may look at.
 constexpr std::size_t kBufferSize = kReadBlock + kMaxTextLine + kLineReadSlack;
 constexpr char kCtrlZ = 26;
+// Text a writer keeps before it hands it to the file.
+constexpr std::size_t kWriteBlock = std::size_t{1} << 16;
 
 }  // namespace
 
@@ -161,32 +165,100 @@ bool TextFileReader::ReadLine(std::string& line) {
 
 TextFileWriter::~TextFileWriter() { Close(); }
 
-bool TextFileWriter::Create(const std::string& name) { return OpenWithMode(name, "wb"); }
+bool TextFileWriter::Create(const std::string& name) { return OpenFile(name, false); }
 
-bool TextFileWriter::Append(const std::string& name) { return OpenWithMode(name, "ab"); }
+bool TextFileWriter::Append(const std::string& name) { return OpenFile(name, true); }
 
-bool TextFileWriter::OpenWithMode(const std::string& typedName, const char* mode) {
+bool TextFileWriter::OpenFile(const std::string& typedName, bool append) {
   Close();
-  const std::string name = ExpandHome(typedName);
+  const std::string path = ExpandHome(typedName);
   struct stat info {};
-  if (::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+  const bool found = ::stat(path.c_str(), &info) == 0;
+  if (found && (S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))) {
+    // A folder cannot be written as a file; a pipe or socket would make the
+    // run wait for a reader or write to another program.
     Fail(kIoAccessDenied);
     return false;
   }
-  file_ = std::fopen(name.c_str(), mode);
-  if (file_ == nullptr) {
+  if (found && !S_ISREG(info.st_mode)) return OpenDirect(path, append ? O_APPEND : O_TRUNC);
+  if (append) return OpenAppend(path);
+  return OpenReplacement(path, found ? &info : nullptr);
+}
+
+bool TextFileWriter::OpenDirect(const std::string& path, int flags) {
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | flags, 0666);
+  if (fd_ < 0) {
     Fail(IoResultFromOpenError(errno));
     return false;
   }
   return true;
 }
 
+bool TextFileWriter::OpenReplacement(const std::string& path, const struct stat* existing) {
+  if (existing != nullptr) {
+    // The file must be writable as it is: replacing it must not get round a
+    // file that refuses writing.
+    const int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (probe < 0) {
+      Fail(IoResultFromOpenError(errno));
+      return false;
+    }
+    ::close(probe);
+  }
+  // A link is followed: the file it leads to is replaced, the link stays.
+  std::string target = path;
+  if (existing != nullptr) {
+    if (char* real = ::realpath(path.c_str(), nullptr); real != nullptr) {
+      target = real;
+      std::free(real);
+    }
+  }
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string scratch = folder + "." + base.substr(0, 200) + ".XXXXXX";
+  PendingWrite pending = 0;
+  const int fd = CreateReplacement(scratch, pending);
+  if (fd < 0) {
+    // No file can be made beside it (a folder that refuses new files, for
+    // one): the file is written in place, as far as it can be.
+    return OpenDirect(path, O_TRUNC);
+  }
+  if (existing != nullptr) {
+    if (::geteuid() == 0 && ::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
+      // The owner could not be kept; the file is still written.
+    }
+    ::fchmod(fd, existing->st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
+  fd_ = fd;
+  target_ = target;
+  scratch_ = scratch;
+  pendingWrite_ = pending;
+  return true;
+}
+
+bool TextFileWriter::OpenAppend(const std::string& path) {
+  if (!OpenDirect(path, O_APPEND)) return false;
+  struct stat info {};
+  if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+    appendStart_ = info.st_size;
+    target_ = path;
+    pendingWrite_ = BeginAppend(fd_, appendStart_);
+  }
+  return true;
+}
+
 void TextFileWriter::Write(std::string_view text) {
-  if (file_ == nullptr) {
+  if (fd_ < 0) {
     Fail(kIoFileNotOpen);
     return;
   }
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) Fail(kIoWriteError);
+  buffer_.append(text);
+  if (buffer_.size() >= kWriteBlock) Flush();
 }
 
 void TextFileWriter::WriteLine(std::string_view text) {
@@ -194,13 +266,80 @@ void TextFileWriter::WriteLine(std::string_view text) {
   Write("\r\n");
 }
 
+void TextFileWriter::Flush() {
+  if (fd_ < 0 || buffer_.empty()) return;
+  // After a failure nothing more is written: the file is going to be undone.
+  std::size_t done = failed_ ? buffer_.size() : 0;
+  while (done < buffer_.size()) {
+    const ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (wrote > 0) {
+      done += static_cast<std::size_t>(wrote);
+    } else if (wrote < 0 && errno == EINTR) {
+      continue;
+    } else {
+      Fail(kIoWriteError);
+      break;
+    }
+  }
+  buffer_.clear();
+}
+
 void TextFileWriter::Close() {
-  if (file_ == nullptr) return;
-  if (std::fclose(file_) != 0) Fail(kIoWriteError);
-  file_ = nullptr;
+  if (fd_ < 0) return;
+  Flush();
+  if (failed_) {
+    Abandon();
+    return;
+  }
+  if (!scratch_.empty()) {
+    // The scratch file takes the name only when all of it is written.
+    if (::close(fd_) != 0 || ::rename(scratch_.c_str(), target_.c_str()) != 0) {
+      Fail(kIoWriteError);
+      ::unlink(scratch_.c_str());
+    }
+    fd_ = -1;
+    EndPendingWrite(pendingWrite_);  // the scratch name is gone either way
+    Reset();
+    return;
+  }
+  EndPendingWrite(pendingWrite_);
+  if (::close(fd_) != 0) {
+    Fail(kIoWriteError);
+    if (appendStart_ >= 0 && ::truncate(target_.c_str(), appendStart_) != 0) {
+      // Nothing more can be done; the failure is reported.
+    }
+  }
+  fd_ = -1;
+  Reset();
+}
+
+void TextFileWriter::Abandon() {
+  if (fd_ < 0) return;
+  buffer_.clear();
+  if (!scratch_.empty() || appendStart_ >= 0) {
+    UndoPendingWrite(pendingWrite_);
+    if (!scratch_.empty()) ::unlink(scratch_.c_str());
+    if (appendStart_ >= 0) {
+      while (::ftruncate(fd_, appendStart_) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ::close(fd_);
+  fd_ = -1;
+  Reset();
+}
+
+void TextFileWriter::Reset() {
+  failed_ = false;
+  buffer_.clear();
+  target_.clear();
+  scratch_.clear();
+  appendStart_ = -1;
+  pendingWrite_ = 0;
 }
 
 void TextFileWriter::Fail(int result) {
+  if (fd_ >= 0) failed_ = true;
   if (ioResult_ == kIoOk) ioResult_ = result;
 }
 

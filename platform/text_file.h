@@ -18,6 +18,8 @@
 #include <string_view>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "platform/line_ends.h"
 #include "platform/memory.h"
 
@@ -99,6 +101,16 @@ class TextFileReader {
   LineEndFinder findLineEnd_ = BestLineEndFinder();
 };
 
+// A text file being written, all or nothing. Create writes a regular file
+// under a scratch name beside it (same folder, same permissions and owner as
+// the file it replaces) and renames it over the name only when Close finds
+// every write done; Append remembers the file's length and cuts the file back
+// to it when a write fails. Abandon, the end of the run through exit, and
+// SIGINT, SIGTERM or SIGHUP undo a write that is not complete (see
+// pending_writes.h). A character or block device (/dev/null, /dev/full) is
+// written directly; a named pipe or socket is refused (access denied), so
+// nothing waits on it. Text is kept in a buffer and handed to the file when
+// the buffer fills, at Flush and at Close.
 class TextFileWriter {
  public:
   TextFileWriter() = default;
@@ -106,29 +118,47 @@ class TextFileWriter {
   TextFileWriter& operator=(const TextFileWriter&) = delete;
   ~TextFileWriter();
 
-  // Creates (empties) or opens for appending; false on failure, with the
+  // Creates (replaces) or opens for appending; false on failure, with the
   // result kept.
   bool Create(const std::string& name);
   bool Append(const std::string& name);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
 
   // Writes text as it is; WriteLine adds CR LF. On a file that is not open the
   // result becomes "file not open".
   void Write(std::string_view text);
   void WriteLine(std::string_view text = {});
 
-  // Closes the file, keeping the result of a failed flush.
+  // Hands the buffered text to the file; a failure is kept.
+  void Flush();
+
+  // Completes the file: the replacement takes the name, the append stays.
+  // When any write failed, the file is left as it was before instead, and
+  // the failure is kept.
   void Close();
+
+  // Leaves the file as it was before it was opened, and closes it.
+  void Abandon();
 
   // The first failed operation's result since the last call, and resets it.
   int TakeIoResult();
 
  private:
-  bool OpenWithMode(const std::string& name, const char* mode);
+  bool OpenFile(const std::string& typedName, bool append);
+  bool OpenDirect(const std::string& path, int flags);
+  bool OpenReplacement(const std::string& path, const struct stat* existing);
+  bool OpenAppend(const std::string& path);
   void Fail(int result);
+  void Reset();
 
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   int ioResult_ = 0;
+  bool failed_ = false;         // a write failed since the file was opened
+  std::string buffer_;
+  std::string target_;          // what a replacement is renamed to
+  std::string scratch_;         // the replacement being written; empty for a direct write or an append
+  off_t appendStart_ = -1;      // an append's length before, -1 for no append
+  int pendingWrite_ = 0;        // the record that undoes the write if the run ends first
 };
 
 }  // namespace zenthor::platform

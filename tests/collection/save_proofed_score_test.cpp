@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -71,6 +73,25 @@ TEST(OfferProofedScoreSaveTest, TheNameChosenBecomesTheDefault) {
   TempFolder::Write("Proof.Z7G", "1.e4 1-0\r\n");
   EXPECT_EQ(Offer("y\nmine.pgn\n\n").saveFileName, "mine.pgn");
   EXPECT_EQ(TempFolder::Read("mine.pgn"), "1.e4 1-0\r\n");
+}
+
+// Overwriting puts the score in the old file's place in one step, with the
+// old file's permissions; when the score cannot take the place (its scratch
+// file is gone), the old file stays.
+TEST(OfferProofedScoreSaveTest, OverwriteNeverLosesTheOldFile) {
+  TempFolder folder;
+  TempFolder::Write("Proof.Z7G", "1.e4 1-0\r\n");
+  TempFolder::Write("mine.pgn", "old\r\n");
+  ::chmod("mine.pgn", 0640);
+  Offer("y\nmine.pgn\n\no\n");
+  EXPECT_EQ(TempFolder::Read("mine.pgn"), "1.e4 1-0\r\n");
+  struct stat info {};
+  ASSERT_EQ(::stat("mine.pgn", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  TempFolder::Write("mine.pgn", "old\r\n");
+  Offer("y\nmine.pgn\n\no\n");  // no "Proof.Z7G" now
+  EXPECT_EQ(TempFolder::Read("mine.pgn"), "old\r\n");
 }
 
 }  // namespace

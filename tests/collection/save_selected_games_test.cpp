@@ -123,21 +123,18 @@ TEST(SaveSelectedGamesDeathTest, FailedWritesEndTheRun) {
   const GameIndex games = NumberedGames(3);
   SelectionSet set(1, 3);
   set.MarkGame(1);
-  // The game fits the write buffer, so the failure shows when the file is closed.
-  EXPECT_EXIT(
-      {
-        ConsoleCapture console("/dev/full\no\n");
-        SaveSelectedGames(games, set, SaveOrder::kByMark, 3);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(999 & 0xFF), "An I/O error has occurred at 640. The result code is 101");
-  EXPECT_EXIT(
-      {
-        ConsoleCapture console("/dev/full\na\n");
-        SaveSelectedGames(games, set, SaveOrder::kByMark, 3);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(999 & 0xFF), "An I/O error has occurred at 639. The result code is 101");
+  // The game is small, but its write is checked at once: the failure is the
+  // game's write (614), not the close's, whether appended or overwritten.
+  for (const char* typed : {"/dev/full\no\n", "/dev/full\na\n"}) {
+    EXPECT_EXIT(
+        {
+          ConsoleCapture console(typed);
+          SaveSelectedGames(games, set, SaveOrder::kByMark, 3);
+          std::exit(0);
+        },
+        testing::ExitedWithCode(999 & 0xFF), "An I/O error has occurred at 614. The result code is 101")
+        << typed;
+  }
   EXPECT_EXIT(
       {
         ConsoleCapture console("no/such/folder/x.txt\n");

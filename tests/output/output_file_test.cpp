@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "tests/support/console_capture.h"
@@ -114,22 +117,23 @@ TEST_F(OutputFileTest, NewFileIsWrittenInEitherMode) {
   }
 }
 
-TEST_F(OutputFileTest, ReturnModeFailsQuietlyWhenTheFileCannotBeWritten) {
-  platform::TextFileWriter file;
-  std::string word;
-  ConsoleCapture console("");
-  EXPECT_FALSE(OpenOutputFile(file, "no-such-folder/games.txt", OpenMode::kReturn, word));
-  EXPECT_EQ(console.Output(), "");
-  EXPECT_EQ(file.TakeIoResult(), 0);
-}
-
-TEST_F(OutputFileTest, ReturnModeOverwriteThatFailsIsQuiet) {
-  if (!ReadOnlyFileAvailable()) GTEST_SKIP() << "no file here that refuses writing";
-  platform::TextFileWriter file;
-  std::string word;
-  ConsoleCapture console("o\n");
-  EXPECT_FALSE(OpenOutputFile(file, kReadOnlyFile, OpenMode::kReturn, word));
-  EXPECT_EQ(console.Output().find("Could not"), std::string::npos);
+// "u" aimed at a missing folder, a folder, or a file that refuses writing
+// says so; the run goes on.
+TEST_F(OutputFileTest, ReturnModeSaysWhenTheFileCannotBeWritten) {
+  std::filesystem::create_directory("folder");
+  std::vector<std::pair<std::string, std::string>> cases = {{"no-such-folder/games.txt", ""}, {"folder", ""}};
+  if (ReadOnlyFileAvailable()) cases.emplace_back(kReadOnlyFile, "o\n");
+  for (const auto& [name, typed] : cases) {
+    platform::TextFileWriter file;
+    std::string word;
+    ConsoleCapture console(typed);
+    EXPECT_FALSE(OpenOutputFile(file, name, OpenMode::kReturn, word)) << name;
+    EXPECT_FALSE(file.IsOpen()) << name;
+    const std::string said = console.Output();
+    EXPECT_EQ(said.substr(said.find("\n Could not")), "\n Could not write to " + name + ". Check path name\n")
+        << name;
+    EXPECT_EQ(file.TakeIoResult(), 0) << name;
+  }
 }
 
 TEST_F(OutputFileTest, OverModeEndsTheRunWhenTheFileCannotBeWritten) {

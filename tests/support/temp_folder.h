@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace zenthor::testing_support {
@@ -28,6 +29,13 @@ class TempFolder {
   // Writes a file in the folder, byte for byte.
   static void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
+  }
+
+  // The names in the current folder, sorted: a test sees what a run left.
+  static std::set<std::string> Names() {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.insert(entry.path().filename().string());
+    return names;
   }
 
   static std::string Read(const std::string& name) {
