@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/installed_files.h"
 #include "base/MiscUnit.h"
 #include "base/file_routines.h"
 
@@ -104,6 +105,7 @@ std::unique_ptr<FontMap> ReadFontMap(platform::TextFileReader& file) {
 
 std::unique_ptr<FontMap> LoadFontMap(std::string& fileName) {
   platform::TextFileReader file;
+  if (fileName == kDefaultFontMapName) fileName = platform::LocalOrInstalledFile(fileName, "examples");
   if (!PromptOpenFile(fileName, file, "maptxt", "font translation map", "No translations possible")) return nullptr;
   return ReadFontMap(file);
 }

@@ -26,6 +26,10 @@ namespace zenthor {
 inline constexpr std::size_t kSquareCodeLength = 3;
 inline constexpr std::size_t kMaxSquareCodes = 26;
 
+// The map offered first; when the current folder has none, the one installed
+// with the program (beside the sample collection) is offered in its place.
+inline constexpr const char* kDefaultFontMapName = "Font.map";
+
 struct FontMap {
   std::string squareCodes;                                  // the accepted codes, 3 characters each, in file order
   std::array<unsigned char, kMaxSquareCodes> squareGlyphs{};  // glyph of the k-th code (from 0)
@@ -45,6 +49,8 @@ std::unique_ptr<FontMap> ReadFontMap(platform::TextFileReader& file);
 
 // Asks for the map file (offering fileName, which keeps the name finally
 // chosen; "map" then "txt" tried when it has no extension) and reads it.
+// The default name is offered as the installed map when the current folder
+// has no such file and the installed program has one.
 // Nothing when the user cancels or the file does not open (the prompt has
 // said why).
 std::unique_ptr<FontMap> LoadFontMap(std::string& fileName);

@@ -34,8 +34,9 @@ bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
   std::exit(kOutputFailedStatus);
 }
 
-// One byte of standard input, or -1 at end of input (or on a read error).
-int ReadByte() {
+}  // namespace
+
+int ConsoleReadByte() {
   unsigned char byte = 0;
   for (;;) {
     const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
@@ -44,8 +45,6 @@ int ReadByte() {
     return -1;
   }
 }
-
-}  // namespace
 
 void ConsoleOpen() {
   for (int fd = 0; fd <= 2; ++fd) {
@@ -124,7 +123,7 @@ std::optional<std::string> ConsoleTryReadLine(std::size_t maxLength) {
   std::string line;
   bool sawAnything = false;
   for (;;) {
-    const int c = ReadByte();
+    const int c = ConsoleReadByte();
     if (c < 0) {
       if (!sawAnything) {
         ConsoleEndInput();

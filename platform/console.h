@@ -39,6 +39,11 @@ void ConsoleFlush();
 // does on a pipe or a file.
 
 std::optional<std::string> ConsoleTryReadLine(std::size_t maxLength);
+
+// One byte of standard input, straight from the file descriptor (nothing is
+// read ahead); -1 at end of input or on a read error.
+int ConsoleReadByte();
+
 // A reader of lines typed at a terminal, with line editing: given the text
 // already on the cursor's line (the prompt) and the longest line to keep, it
 // returns the line, or nothing at the end of input.

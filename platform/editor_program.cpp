@@ -4,6 +4,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/program_start.h"
+
 namespace zenthor::platform {
 
 namespace {
@@ -20,14 +22,18 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+constexpr const char* kDesktopOpener = "xdg-open";
+
+bool OnDesktop() { return NonEmptyVariable("DISPLAY") != nullptr || NonEmptyVariable("WAYLAND_DISPLAY") != nullptr; }
+
 }  // namespace
 
 EditorProgram ChooseEditorProgram() {
   EditorProgram editor;
   if (const char* chosen = NonEmptyVariable("ZENTHOR_EDITOR")) {
     editor.command = Words(chosen);
-  } else if (NonEmptyVariable("DISPLAY") != nullptr || NonEmptyVariable("WAYLAND_DISPLAY") != nullptr) {
-    editor.command = {"xdg-open"};
+  } else if (OnDesktop() && ProgramExists(kDesktopOpener)) {
+    editor.command = {kDesktopOpener};
   } else {
     const char* terminalEditor = NonEmptyVariable("VISUAL");
     if (terminalEditor == nullptr) terminalEditor = NonEmptyVariable("EDITOR");

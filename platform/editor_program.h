@@ -16,8 +16,10 @@ struct EditorProgram {
 
 // ZENTHOR_EDITOR when set (a program name or path, started on its own); else
 // on a desktop session (DISPLAY or WAYLAND_DISPLAY set) "xdg-open", started on
-// its own; else VISUAL or EDITOR or "vi", run in the terminal and waited for,
-// which is possible only when standard input and output are a terminal.
+// its own, when it is on PATH; else VISUAL or EDITOR or "vi", run in the
+// terminal and waited for, which is possible only when standard input and
+// output are a terminal (so a minimal desktop, or a display forwarded over
+// ssh, still gets the terminal editor).
 // ZENTHOR_EDITOR, VISUAL and EDITOR are split into words at blanks, the first
 // being the program and the rest its own arguments.
 EditorProgram ChooseEditorProgram();

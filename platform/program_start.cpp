@@ -1,8 +1,11 @@
 #include "platform/program_start.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,7 +85,28 @@ bool StartDetached(const std::vector<std::string>& argv) {
   return got == 0;
 }
 
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
 }  // namespace
+
+bool ProgramExists(const std::string& program) {
+  if (program.empty()) return false;
+  if (program.find('/') != std::string::npos) return IsExecutableFile(program);
+  // Without PATH the C library's execvp looks in these folders.
+  const char* variable = std::getenv("PATH");
+  const std::string_view path = variable != nullptr ? variable : "/bin:/usr/bin";
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = path.find(':', start);
+    const std::string_view folder = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+    if (IsExecutableFile((folder.empty() ? std::string(".") : std::string(folder)) + "/" + program)) return true;
+    if (end == std::string_view::npos) return false;
+    start = end + 1;
+  }
+}
 
 bool StartProgram(const std::vector<std::string>& argv, bool wait) {
   if (argv.empty() || argv[0].empty()) return false;

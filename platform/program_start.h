@@ -17,4 +17,9 @@ namespace zenthor::platform {
 // child of this process, so it never needs reaping.
 bool StartProgram(const std::vector<std::string>& argv, bool wait);
 
+// True when StartProgram could find program: a name holding "/" must be an
+// executable file there; any other name an executable file in a folder of
+// PATH (an empty entry standing for the current folder).
+bool ProgramExists(const std::string& program);
+
 }  // namespace zenthor::platform

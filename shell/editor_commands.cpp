@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/installed_files.h"
 #include "base/MiscUnit.h"
 #include "base/console_prompts.h"
 #include "base/file_routines.h"
@@ -16,6 +17,17 @@ namespace zenthor {
 using platform::ConsoleWrite;
 using platform::ConsoleWriteLine;
 
+namespace {
+
+// Names the editor program that was tried, so that a missing editor is not
+// taken for a missing file.
+void ReportEditorNotStarted(const EditorStart& editor) {
+  ConsoleWriteLine();
+  ConsoleWrite(" Could not open editor \"" + editor.program + "\"");
+}
+
+}  // namespace
+
 bool EditCommand(RunState& run, const std::string& line) {
   const std::string remembered = run.CollectionFileName;
   if (CountChar(' ', line) == 1) {
@@ -25,8 +37,7 @@ bool EditCommand(RunState& run, const std::string& line) {
   }
   const EditorStart editor = StartEditor(run.CollectionFileName);
   if (!editor.started) {
-    ConsoleWriteLine();
-    ConsoleWrite(" Could not open editor \"" + editor.program + "\"");
+    ReportEditorNotStarted(editor);
     return true;
   }
   if (run.editNoteDue) {
@@ -56,11 +67,18 @@ void NotesCommand() {
     ConsoleWrite(" Press Enter to create file... ");
     ReadReply(kShortStringMax);
   }
-  StartEditor(kNotesFileName);
+  const EditorStart editor = StartEditor(kNotesFileName);
+  if (!editor.started) ReportEditorNotStarted(editor);
 }
 
 void InfoCommand() {
-  if (platform::CanOpenForReading(kReadMeFileName) && StartEditor(kReadMeFileName).started) return;
+  // The manual in the current folder, else the one installed with the program.
+  const std::string manual = platform::LocalOrInstalledFile(kReadMeFileName, "");
+  if (platform::CanOpenForReading(manual)) {
+    const EditorStart editor = StartEditor(manual);
+    if (!editor.started) ReportEditorNotStarted(editor);
+    return;
+  }
   ConsoleWriteLine();
   ConsoleWriteLine(std::string(" The file ") + kReadMeFileName + " could not be found in the local");
   ConsoleWriteLine(" directory. Check the original file which came with your");

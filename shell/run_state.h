@@ -12,10 +12,9 @@
 #include "collection/game_index.h"
 #include "collection/game_list.h"
 #include "exchange/cm4000_export.h"
+#include "output/font_map.h"
 
 namespace zenthor {
-
-struct FontMap;  // the loaded font translation map
 
 // What the end of the current main cycle does.
 enum class RestartMode {
@@ -30,7 +29,7 @@ struct RunState {
   std::string CollectionFileName = "Trial.txt";
   std::string SaveFileName = "GamesZ7.txt";
   std::string Cm4000FileName{kCm4000DefaultFileName};
-  std::string FontMapFileName = "Font.map";
+  std::string FontMapFileName = kDefaultFontMapName;
   std::shared_ptr<FontMap> LoadedFontMap;
   std::string WaxmanLocation;
   RestartMode restartMode = RestartMode::RestartNone;

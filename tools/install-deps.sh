@@ -8,6 +8,7 @@ packages=(
   libfltk1.3-dev libx11-dev libedit-dev
   xvfb xauth xdotool x11-utils imagemagick
   pgn-extract
+  dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

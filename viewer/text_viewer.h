@@ -9,7 +9,9 @@
 // (white pieces in capitals, black in small letters, "." an empty square),
 // then a prompt. "<<", "<", ">" and ">>" step as the window's buttons do and
 // show the board again; an empty line closes; any other line is answered with
-// the replies the prompt takes, and the prompt again.
+// the replies the prompt takes, and the prompt again. At a terminal the
+// arrow keys step too, without Enter: Left and Right as "<" and ">", Home or
+// Up as "<<", End or Down as ">>".
 #pragma once
 
 #include <string>

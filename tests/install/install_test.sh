@@ -1,22 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, checks that every file is where
 # the system expects it, and runs the installed program on the installed
-# sample from another folder, without LD_LIBRARY_PATH: it must find its
-# library, and the library its window module, by their installed places.
+# sample from another folder (installed_checks.sh).
 #
-#   install_test.sh CMAKE BUILD_DIR BINDIR LIBDIR MANDIR DOCDIR DATADIR
+#   install_test.sh CMAKE BUILD_DIR BINDIR LIBDIR MANDIR DOCDIR DATADIR FAKE_EDITOR
 set -u
-cmake=$1 build=$2 bindir=$3 libdir=$4 mandir=$5 docdir=$6 datadir=$7
+cmake=$1 build=$2 bindir=$3 libdir=$4 mandir=$5 docdir=$6 datadir=$7 editor=$8
 
 prefix=$(mktemp -d)
 work=$(mktemp -d)
 trap 'rm -rf "$prefix" "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+source "$(dirname "$0")/installed_checks.sh"
 
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
   cat "$work/install.log"
@@ -45,20 +39,7 @@ library=$(env -u LD_LIBRARY_PATH ldd "$prefix/$bindir/zenthor" | awk '/libmorvan
 [[ -n $library && $(realpath "$library") == $(realpath "$prefix/$libdir/libmorvane.so") ]] && pass "the program finds the installed library" ||
   fail "libmorvane.so resolved to '$library'"
 
-# No display: the library loads its window module (to learn there is no
-# display) and prints the board in the terminal.
-cd "$work" || exit 1
-printf '1\n\nq\n' | env -i PATH="$PATH" HOME="$work" MORVANE_TRACE=1 \
-  "$prefix/$bindir/zenthor" "$prefix/$docdir/examples/Trial.txt" >"$work/out" 2>"$work/trace"
-status=$?
-((status == 0)) && pass "the installed program ends with status 0" || fail "status $status"
-grep -q 'Games read from' "$work/out" && grep -q '^ Position [0-9]* of [0-9]*' "$work/out" &&
-  pass "the installed program reads the sample and shows game 1" || fail "output: $(head -20 "$work/out")"
-grep -q 'mode text' "$work/trace" && ! grep -q 'window module' "$work/trace" &&
-  pass "the library finds its window module beside it" || fail "trace: $(cat "$work/trace")"
+check_installed_program "$prefix/$bindir/zenthor" "$prefix/$docdir" "$editor" "$work"
 
-if ((failures)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
+exit_with_checks
 echo "all install checks passed"

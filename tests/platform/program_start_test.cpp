@@ -19,6 +19,22 @@ namespace {
 
 using testing_support::TempFolder;
 
+struct SavedVariable {
+  explicit SavedVariable(const char* n) : name(n) {
+    if (const char* v = std::getenv(n)) value = v, had = true;
+  }
+  ~SavedVariable() {
+    if (had) {
+      setenv(name, value.c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  const char* name;
+  std::string value;
+  bool had = false;
+};
+
 TEST(StartProgramTest, StartedMeansTheProgramRan) {
   TempFolder folder;
   EXPECT_TRUE(StartProgram({"touch", "waited.txt"}, true));
@@ -36,27 +52,35 @@ TEST(StartProgramTest, StartedMeansTheProgramRan) {
   EXPECT_FALSE(StartProgram({}, false));
 }
 
+TEST(StartProgramTest, ProgramExistsWhereStartingWouldFindIt) {
+  const SavedVariable savedPath("PATH");
+  TempFolder folder;
+  const std::string here = std::filesystem::current_path().string();
+  TempFolder::Write("tool", "#!/bin/sh\n");
+  TempFolder::Write("plain", "text\n");
+  std::filesystem::permissions("tool", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+  std::filesystem::create_directory("folder");
+  setenv("PATH", ("/nonexistent::" + here).c_str(), 1);
+  EXPECT_TRUE(ProgramExists("tool"));
+  EXPECT_FALSE(ProgramExists("sh"));  // not in these folders
+  EXPECT_FALSE(ProgramExists("plain"));       // there, but not executable
+  EXPECT_FALSE(ProgramExists("folder"));
+  EXPECT_TRUE(ProgramExists(here + "/tool"));
+  EXPECT_TRUE(ProgramExists("./tool"));
+  EXPECT_FALSE(ProgramExists("./plain"));
+  EXPECT_FALSE(ProgramExists(""));
+  setenv("PATH", "/nonexistent", 1);
+  EXPECT_FALSE(ProgramExists("tool"));
+  setenv("PATH", "/nonexistent:", 1);  // an empty entry is the current folder
+  EXPECT_TRUE(ProgramExists("tool"));
+}
+
 TEST(StartProgramTest, DetachedProgramIsNoChildOfOurs) {
   EXPECT_TRUE(StartProgram({"sleep", "0.2"}, false));
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
 }
 
-struct SavedVariable {
-  explicit SavedVariable(const char* n) : name(n) {
-    if (const char* v = std::getenv(n)) value = v, had = true;
-  }
-  ~SavedVariable() {
-    if (had) {
-      setenv(name, value.c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  const char* name;
-  std::string value;
-  bool had = false;
-};
 
 TEST(EditorProgramTest, ChoiceByEnvironment) {
   const SavedVariable saved[] = {SavedVariable("ZENTHOR_EDITOR"), SavedVariable("DISPLAY"),
@@ -76,10 +100,25 @@ TEST(EditorProgramTest, ChoiceByEnvironment) {
   setenv("VISUAL", "nano", 1);
   EXPECT_EQ(ChooseEditorProgram().name, "nano");
 
+  // On a desktop the desktop's opener, when there is one on PATH; without it
+  // (a minimal desktop, a display forwarded over ssh) the terminal editor.
+  const SavedVariable savedPath("PATH");
+  TempFolder folder;
+  const std::string bin = std::filesystem::current_path().string();
+  setenv("PATH", ("/nonexistent:" + bin).c_str(), 1);
   setenv("DISPLAY", ":0", 1);
+  editor = ChooseEditorProgram();
+  EXPECT_EQ(editor.command, std::vector<std::string>{"nano"});
+  EXPECT_TRUE(editor.wait);
+  TempFolder::Write("xdg-open", "#!/bin/sh\n");  // not executable yet
+  EXPECT_EQ(ChooseEditorProgram().name, "nano");
+  std::filesystem::permissions("xdg-open", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
   editor = ChooseEditorProgram();
   EXPECT_EQ(editor.command, std::vector<std::string>{"xdg-open"});
   EXPECT_FALSE(editor.wait);
+  unsetenv("DISPLAY");
+  setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+  EXPECT_EQ(ChooseEditorProgram().name, "xdg-open");
 
   // Split into words as EDITOR is, and started on its own.
   setenv("ZENTHOR_EDITOR", "nano -w", 1);

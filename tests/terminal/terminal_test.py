@@ -7,10 +7,13 @@ its history of replies.
 
 import os
 import shutil
+import signal
 import stat
 import subprocess
 import sys
 import tempfile
+import termios
+import time
 import unittest
 
 from terminal_session import Session
@@ -77,6 +80,58 @@ class TerminalTest(unittest.TestCase):
         session.type(b"\x04")
         status, _, _ = session.finish()
         self.assertEqual(status, 0)
+
+    # --- The board in the terminal: arrow keys ---------------------------------
+
+    def test_arrow_keys_step_the_text_board_and_typed_replies_still_work(self):
+        session = self.start("games.pgn")
+        self.expect_edited_prompt(session, PROMPT)
+        session.type(b"1\n")
+        session.expect(b" Position ")
+        last = int(session.expect(b" of ").split()[-2])
+        session.expect(VIEWER_PROMPT)
+        # Each key steps at once (no Enter), and is shown as the reply it
+        # stands for; the board comes again under its new header.
+        steps = [(b"\x1b[D", b"<", last - 1), (b"\x1b[H", b"<<", 0), (b"\x1b[C", b">", 1),
+                 (b"\x1b[F", b">>", last), (b"\x1b[A", b"<<", 0), (b"\x1bOC", b">", 1), (b"\x1b[B", b">>", last),
+                 (b"\x1b[1~", b"<<", 0), (b"\x1b[4~", b">>", last)]
+        for keys, shown, index in steps:
+            with self.subTest(keys=keys):
+                session.type(keys)
+                session.expect(shown + b"\r\n Position %d of %d" % (index, last))
+                session.expect(VIEWER_PROMPT)
+        # A typed reply, corrected with Backspace, is read up to Enter; an
+        # arrow key in the middle of it does nothing.
+        session.type(b"<x\x7f\x1b[C<\n")
+        session.expect(b"<x\x08 \x08<\r\n Position 0 of %d" % last)  # the echo: x typed and erased
+        session.expect(VIEWER_PROMPT)
+        session.type("é".encode() + b"\x7f>>\n")  # Backspace erases a character of two bytes
+        session.expect(b"\x08 \x08>>\r\n Position %d of %d" % (last, last))
+        session.expect(VIEWER_PROMPT)
+        session.type(b"?\n")
+        session.expect(b" Type << for the first position")
+        session.expect(VIEWER_PROMPT)
+        session.type(b"\n")  # Enter closes the board
+        self.expect_edited_prompt(session, PROMPT)
+        session.type(b"q\n")
+        status, _, errors = session.finish()
+        self.assertEqual((status, errors), (0, b""))
+
+    def test_ctrl_c_at_the_text_board_interrupts_and_leaves_the_terminal_as_it_was(self):
+        session = self.start("games.pgn")
+        self.expect_edited_prompt(session, PROMPT)
+        session.type(b"1\n")
+        session.expect(VIEWER_PROMPT)
+        self.assertFalse(termios.tcgetattr(session.master)[3] & termios.ICANON)  # key by key
+        session.type(b"\x03")
+        deadline = time.monotonic() + 10
+        while session.process.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.01)
+        self.assertEqual(session.process.poll(), -signal.SIGINT)
+        flags = termios.tcgetattr(session.master)[3]
+        self.assertEqual(flags & (termios.ICANON | termios.ECHO | termios.ISIG),
+                         termios.ICANON | termios.ECHO | termios.ISIG)
+        session.finish()
 
     # --- Line editing -------------------------------------------------------
 
