@@ -4,6 +4,7 @@
 
 #include "collection/game_reader.h"
 #include "platform/console.h"
+#include "platform/progress_line.h"
 #include "platform/text_file.h"
 #include "base/MiscUnit.h"
 #include "base/console_prompts.h"
@@ -49,6 +50,12 @@ bool RestHoldsText(platform::TextFileReader& file) {
   return false;
 }
 
+// What the progress line of a long load says.
+std::string ProgressName(const std::string& name) {
+  constexpr std::size_t kLongestShown = 60;
+  return name.size() <= kLongestShown ? "Reading " + name : "Reading the collection";
+}
+
 }  // namespace
 
 bool IndexCollection(const std::string& name, std::string& message, GameIndex& index) {
@@ -70,6 +77,7 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
   // file that grows while it is read gets further blocks.
   index.Texts().Plan(file.Size() + GameReader::kGatherRoom);
   GameReader reader(file, index.Texts());
+  platform::ProgressLine progress(ProgressName(name));
   bool ended = false;
   while (!ended && !index.Full()) {
     ReadOutcome outcome = reader.ReadOneGame();
@@ -77,9 +85,12 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
     if (outcome.fault == ReadFault::kNone) {
       index.Add(std::move(outcome.game));
     } else {
+      progress.Wipe();
       ReportFault(outcome, reader.LineCount(), index.Count());
     }
+    progress.Show(file.BytesRead(), file.Size());
   }
+  progress.Wipe();
   // Blank lines after the last game are no games beyond the limit.
   if (!ended && RestHoldsText(file)) {
     platform::ConsoleWriteLine();
