@@ -14,7 +14,8 @@ static_assert(platform::kLineReadSlack >= kStoredLineReadAhead);
 
 }  // namespace
 
-GameReader::GameReader(platform::TextFileReader& file, GameTextArena& texts) : file_(file), texts_(texts) {}
+GameReader::GameReader(platform::TextFileReader& file, GameTextArena& texts, StoredLinePass appendStoredLine)
+    : file_(file), texts_(texts), appendStoredLine_(appendStoredLine) {}
 
 // Each line is collapsed and stripped of the blanks next to periods as it is
 // appended. The limit counts the text as it is before the periods' blanks go

@@ -38,7 +38,10 @@ class GameReader {
   // beyond.
   static constexpr std::size_t kGatherRoom = MaxGameText + platform::kMaxTextLine + 2 + kStoredLineSlack;
 
-  GameReader(platform::TextFileReader& file, GameTextArena& texts);
+  // The stored form is made by the given pass (benchmarks compare them), by
+  // default the widest the processor offers.
+  GameReader(platform::TextFileReader& file, GameTextArena& texts,
+             StoredLinePass appendStoredLine = BestStoredLineReadAhead());
 
   ReadOutcome ReadOneGame();
 
@@ -49,7 +52,7 @@ class GameReader {
   platform::TextFileReader& file_;
   GameTextArena& texts_;
   std::int32_t lineCount_ = 0;
-  StoredLinePass appendStoredLine_ = BestStoredLineReadAhead();
+  StoredLinePass appendStoredLine_;
 };
 
 }  // namespace zenthor

@@ -101,7 +101,7 @@ class TextFileReader {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   std::size_t bytesFetched_ = 0;  // bytes read from the file into the buffer
-  LineEndFinder findLineEnd_ = BestLineEndFinder();
+  LineEndFinder findLineEnd_ = FindLineEnd16;
 };
 
 class TextFileWriter {
