@@ -4,6 +4,7 @@
 
 #include "collection/game_reader.h"
 #include "platform/console.h"
+#include "platform/diagnostics.h"
 #include "platform/progress_line.h"
 #include "platform/text_file.h"
 #include "base/MiscUnit.h"
@@ -13,22 +14,23 @@ namespace zenthor {
 
 namespace {
 
-void ReportGameError(std::int32_t line, int count, std::string_view what) {
+void ReportGameError(std::int32_t line, int count, std::string_view what, const std::string& note) {
   platform::ConsoleWriteLine();
   platform::ConsoleWriteLine("Error in game text at or about Line " + std::to_string(line) + ", Game " +
                              std::to_string(count));
   platform::ConsoleWriteLine();
   platform::ConsoleWriteLine(what);
+  if (!note.empty()) platform::WriteDiagnosticLine(note);
   PressEnterToContinue();
 }
 
-void ReportFault(const ReadOutcome& outcome, std::int32_t line, int count) {
+void ReportFault(const ReadOutcome& outcome, std::int32_t line, int count, const CollectionLimits& limits) {
   switch (outcome.fault) {
     case ReadFault::kTooMuchText:
-      ReportGameError(line, count, "Too much game text preceding terminator");
+      ReportGameError(line, count, "Too much game text preceding terminator", GameTextLimitNote(limits));
       break;
     case ReadFault::kNoMoveOne:
-      ReportGameError(line, count, "Move 1 not found");
+      ReportGameError(line, count, "Move 1 not found", {});
       break;
     case ReadFault::kUnterminated:
       platform::ConsoleWriteLine();
@@ -58,7 +60,8 @@ std::string ProgressName(const std::string& name) {
 
 }  // namespace
 
-bool IndexCollection(const std::string& name, std::string& message, GameIndex& index) {
+bool IndexCollection(const std::string& name, std::string& message, GameIndex& index,
+                     const CollectionLimits& limits) {
   index.Release();
   platform::TextFileReader file;
   if (!file.Open(name)) {
@@ -75,18 +78,18 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
   // ends (the 0 byte after it takes the place of the last line end), so one
   // block of the file's size, and the room of a game more, holds them all. A
   // file that grows while it is read gets further blocks.
-  index.Texts().Plan(file.Size() + GameReader::kGatherRoom);
-  GameReader reader(file, index.Texts());
+  index.Texts().Plan(file.Size() + GameReader::GatherRoom(limits.maxGameText));
+  GameReader reader(file, index.Texts(), limits.maxGameText);
   platform::ProgressLine progress(ProgressName(name));
   bool ended = false;
-  while (!ended && !index.Full()) {
+  while (!ended && index.Count() < limits.maxGames) {
     ReadOutcome outcome = reader.ReadOneGame();
     ended = outcome.fileEnded;
     if (outcome.fault == ReadFault::kNone) {
       index.Add(std::move(outcome.game));
     } else {
       progress.Wipe();
-      ReportFault(outcome, reader.LineCount(), index.Count());
+      ReportFault(outcome, reader.LineCount(), index.Count(), limits);
     }
     progress.Show(file.BytesRead(), file.Size());
   }
@@ -94,7 +97,8 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
   // Blank lines after the last game are no games beyond the limit.
   if (!ended && RestHoldsText(file)) {
     platform::ConsoleWriteLine();
-    platform::ConsoleWriteLine("Games in file exceed " + std::to_string(MaxGames) + ". Balance ignored.");
+    platform::ConsoleWriteLine("Games in file exceed " + std::to_string(limits.maxGames) + ". Balance ignored.");
+    platform::WriteDiagnosticLine(GameLimitNote(limits));
     PressEnterToContinue();
   }
   file.Close();

@@ -14,12 +14,11 @@ GameText GameText::Refer(const char* text, std::size_t length) {
   return referring;
 }
 
-bool GameIndex::Add(GameEntry entry) {
-  if (Full()) return false;
-  // The index is one block of MaxGames entries, taken whole with the first game.
+void GameIndex::Add(GameEntry entry) {
+  // Room for MaxGames entries is taken whole with the first game; a larger
+  // collection grows the index as it goes.
   if (entries_.capacity() < static_cast<std::size_t>(MaxGames)) entries_.reserve(MaxGames);
   entries_.push_back(std::move(entry));
-  return true;
 }
 
 void GameIndex::Release() {

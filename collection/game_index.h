@@ -18,6 +18,8 @@
 
 namespace zenthor {
 
+// The limits a collection has unless the user's settings change them
+// (collection/collection_limits.h).
 inline constexpr int MaxGames = 4000;       // games a collection holds at most
 inline constexpr int MaxGameText = 5000;    // characters of one game's text at most
 
@@ -62,28 +64,27 @@ class GameText {
 // One game. A test builds one from a plain string:
 //   GameEntry entry{"1.e4 e5 2.Nf3 1-0", 0, 13, GameResult::kWhiteWon};
 struct GameEntry {
-  GameText text;                  // the game's stored text, at most MaxGameText characters
-  std::uint16_t moveStart = 0;    // offset of the "1" that begins move 1
-  std::int16_t moveLength = 0;    // characters of move text from moveStart up to the separator before the result
+  GameText text;                  // the game's stored text, within the game text limit
+  std::uint32_t moveStart = 0;    // offset of the "1" that begins move 1
+  std::int32_t moveLength = 0;    // characters of move text from moveStart up to the separator before the result
   GameResult result = GameResult::kNone;
 
   // The text as a C string (it never holds a 0 byte).
   const char* Text() const { return text.CStr(); }
 };
 
-// Up to MaxGames entries, numbered from 1, and the arena that holds the texts
-// of the games loaded from a file.
+// The entries, numbered from 1, and the arena that holds the texts of the
+// games loaded from a file. The loader keeps the count within the game limit.
 class GameIndex {
  public:
   int Count() const { return static_cast<int>(entries_.size()); }
-  bool Full() const { return Count() >= MaxGames; }
 
   // Entry n, 1 <= n <= Count().
   const GameEntry& Game(int n) const { return entries_[static_cast<std::size_t>(n - 1)]; }
 
-  // Adds the next game; false (and nothing added) when the index is full. An
-  // entry referring to the arena must refer to texts kept there.
-  bool Add(GameEntry entry);
+  // Adds the next game. An entry referring to the arena must refer to texts
+  // kept there.
+  void Add(GameEntry entry);
 
   // Where the loader gathers and keeps the texts of the games it adds.
   GameTextArena& Texts() { return texts_; }

@@ -55,12 +55,21 @@ char PgnResultMark(std::string_view head) {
   }
 }
 
+// The number column is 4 wide, and wider when the collection holds game
+// numbers of more digits; the line grows by as much, so that the columns
+// after it line up and keep their widths.
+int NumberWidth(int count) {
+  int width = 4;
+  for (int n = count; n > 9999; n /= 10) ++width;
+  return width;
+}
+
 std::string PgnLine(const std::string& number, std::string_view head, const std::string& white) {
   std::string line = number + " " + Field(white, 15) + Field(TagValue("WhiteElo", head), 5) + PgnResultMark(head) +
                      " " + Field(TagValue("Black", head), 15) + Field(TagValue("BlackElo", head), 5) +
                      Field(TagValue("ECO", head), 4) + SiteAndEvent(head) +
                      Field(CutToWidth(TagValue("Date", head), 4), 5);
-  return std::string(CutToWidth(line, kSummaryMax));
+  return std::string(CutToWidth(line, kSummaryMax + number.size() - 4));
 }
 
 char LooseResultMark(std::string_view text) {
@@ -139,7 +148,7 @@ std::string TagValue(std::string_view tag, std::string_view text) {
 std::string GameSummaryLine(const GameIndex& index, int n) {
   const std::string_view text = index.Game(n).text;
   const std::string_view head = CutBytesAtCharacter(text, kHeadLength);
-  const std::string number = RightAligned(n, 4);
+  const std::string number = RightAligned(n, NumberWidth(index.Count()));
   if (const std::string white = TagValue("White", head); !white.empty()) return PgnLine(number, head, white);
   std::string line;
   if (LooseLine(number, head, text, line)) return line;

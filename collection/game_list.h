@@ -17,7 +17,9 @@ std::string TagValue(std::string_view tag, std::string_view text);
 
 // The summary line of game n (1 <= n <= index.Count()), at most 75
 // characters: from the tag pairs of a PGN game, from the first two lines of a
-// loose-text game, or else the start of the text.
+// loose-text game, or else the start of the text. Its number column is 4
+// wide; in a collection of more than 9999 games it is as wide as the largest
+// number, and the line longer by as much.
 std::string GameSummaryLine(const GameIndex& index, int n);
 
 // The game numbers the command prompt and the list move on: the game an empty

@@ -14,18 +14,23 @@ static_assert(platform::kLineReadSlack >= kStoredLineReadAhead);
 
 }  // namespace
 
-GameReader::GameReader(platform::TextFileReader& file, GameTextArena& texts, StoredLinePass appendStoredLine)
-    : file_(file), texts_(texts), appendStoredLine_(appendStoredLine) {}
+GameReader::GameReader(platform::TextFileReader& file, GameTextArena& texts, std::int32_t maxGameText,
+                       StoredLinePass appendStoredLine)
+    : file_(file),
+      texts_(texts),
+      maxGameText_(static_cast<std::size_t>(maxGameText)),
+      gatherRoom_(GatherRoom(maxGameText)),
+      appendStoredLine_(appendStoredLine) {}
 
 // Each line is collapsed and stripped of the blanks next to periods as it is
 // appended. The limit counts the text as it is before the periods' blanks go
 // (the lines with their blanks collapsed, joined by CRs), so the gathered
-// text never outgrows kGatherRoom.
+// text never outgrows the gather room.
 ReadOutcome GameReader::ReadOneGame() {
   ReadOutcome outcome;
   std::size_t gatheredLength = 0;
   std::size_t countedLength = 0;
-  char* gathered = texts_.Room(kGatherRoom);
+  char* gathered = texts_.Room(gatherRoom_);
   for (;;) {
     std::string_view line;
     file_.NextLine(line);
@@ -43,7 +48,7 @@ ReadOutcome GameReader::ReadOneGame() {
     outcome.fileEnded = ended;
     outcome.gathered = std::string_view(gathered, gatheredLength);
 
-    if (countedLength > static_cast<std::size_t>(MaxGameText)) {
+    if (countedLength > maxGameText_) {
       outcome.fault = ReadFault::kTooMuchText;
       return outcome;
     }

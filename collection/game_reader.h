@@ -15,7 +15,7 @@ namespace zenthor {
 enum class ReadFault {
   kNone = 0,          // a game was read
   kNothingLeft = 1,   // the file ended with only blank lines left
-  kTooMuchText = 2,   // more than MaxGameText characters before a terminator
+  kTooMuchText = 2,   // more characters than the game text limit before a terminator
   kUnterminated = 3,  // the file ended with text but without a terminator line
   kNoMoveOne = 4,     // a terminator, but no move 1
 };
@@ -33,14 +33,18 @@ struct ReadOutcome {
 // over by the next game otherwise.
 class GameReader {
  public:
-  // Room one game may need in the arena: a full game text, the longest line
-  // with its CR, the text's 0 byte and what the stored-form passes write
-  // beyond.
-  static constexpr std::size_t kGatherRoom = MaxGameText + platform::kMaxTextLine + 2 + kStoredLineSlack;
+  // Room one game may need in the arena: a full game text of maxGameText
+  // characters, the longest line with its CR, the text's 0 byte and what the
+  // stored-form passes write beyond.
+  static constexpr std::size_t GatherRoom(std::int32_t maxGameText) {
+    return static_cast<std::size_t>(maxGameText) + platform::kMaxTextLine + 2 + kStoredLineSlack;
+  }
 
-  // The stored form is made by the given pass (benchmarks compare them), by
-  // default the widest the processor offers.
-  GameReader(platform::TextFileReader& file, GameTextArena& texts,
+  // A game's text may hold up to maxGameText characters (counted with the
+  // blanks around periods still in it). The stored form is made by the given
+  // pass (benchmarks compare them), by default the widest the processor
+  // offers.
+  GameReader(platform::TextFileReader& file, GameTextArena& texts, std::int32_t maxGameText,
              StoredLinePass appendStoredLine = BestStoredLineReadAhead());
 
   ReadOutcome ReadOneGame();
@@ -51,6 +55,8 @@ class GameReader {
  private:
   platform::TextFileReader& file_;
   GameTextArena& texts_;
+  std::size_t maxGameText_;
+  std::size_t gatherRoom_;
   std::int32_t lineCount_ = 0;
   StoredLinePass appendStoredLine_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace zenthor {
@@ -108,8 +109,8 @@ std::optional<GameEntry> MakeEntry(GameText storedText, const TerminatorForm& te
                       static_cast<long>(terminator.form.size()) - 1;
   GameEntry entry;
   entry.text = std::move(storedText);
-  entry.moveStart = static_cast<std::uint16_t>(*moveStart);
-  entry.moveLength = static_cast<std::int16_t>(std::clamp(length, 0L, static_cast<long>(MaxGameText)));
+  entry.moveStart = static_cast<std::uint32_t>(*moveStart);
+  entry.moveLength = static_cast<std::int32_t>(std::clamp(length, 0L, long{std::numeric_limits<std::int32_t>::max()}));
   entry.result = terminator.result;
   return entry;
 }

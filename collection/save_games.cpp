@@ -12,6 +12,7 @@
 #include "base/console_prompts.h"
 #include "base/error_reporting.h"
 #include "base/file_routines.h"
+#include "base/output_file_opener.h"
 #include "base/start_editor.h"
 #include "base/underwrite_edit.h"
 
@@ -34,18 +35,13 @@ constexpr const char* kProofFileName = "Proof.Z7G";
 // cancelled. word tells what happened to the file ("written", "appended").
 bool OpenSelectionFile(const std::string& name, platform::TextFileWriter& file, int& reference,
                        std::string& word) {
-  const char choice = platform::CanOpenForReading(name) ? AskExistingFile(name) : 'O';
-  if (choice == 'C') return false;
-  if (choice == 'A') {
-    reference = kAppendSelectionReference;
-    word = "appended";
-    file.Append(name);
-  } else {
-    reference = kCreateSelectionReference;
-    word = "written";
-    file.Create(name);
-  }
-  CheckIoResult(file, reference);
+  const OutputFileRules rules{AskAppendOverwriteCancel, kAppendSelectionReference, kCreateSelectionReference,
+                              kCreateSelectionReference, nullptr};
+  const OutputFileOpened opened = OpenUserOutputFile(file, name, rules);
+  if (opened == OutputFileOpened::kCancelled) return false;
+  const bool appended = opened == OutputFileOpened::kAppended;
+  reference = appended ? kAppendSelectionReference : kCreateSelectionReference;
+  word = appended ? "appended" : "written";
   return true;
 }
 
@@ -117,32 +113,29 @@ void AppendProofedScore(const std::string& name) {
   CheckIoResult(file, kAppendSingleGameReference);
 }
 
-}  // namespace
-
-bool OpenSingleGameFile(const std::string& name, platform::TextFileWriter& file) {
-  if (!platform::CanOpenForReading(name)) {
-    if (file.Create(name)) return true;
-    ConsoleWriteLine();
-    ConsoleWrite(" Bad path: " + name);
-    return false;
-  }
+// The question of "s" and "d*" for an existing file: Enter (or any longer
+// answer) appends, "o" overwrites, any other single character leaves it.
+ExistingFileChoice AskAppendOrOverwrite(const std::string& name) {
   ConsoleWriteLine();
   ConsoleWriteLine(" File " + name + " already exists.");
   ConsoleWriteLine();
   ConsoleWrite(" Type 'o' to overwrite, or Press enter to APPEND... ");
   const std::string reply = ReadReply(kShortStringMax);
   const char choice = reply.size() == 1 ? UpperAsciiChar(reply[0]) : 'A';
-  if (choice == 'A') {
-    file.Append(name);
-    CheckIoResult(file, kAppendSingleGameReference);
-    return true;
-  }
-  if (choice == 'O') {
-    file.Create(name);
-    CheckIoResult(file, kCreateSingleGameReference);
-    return true;
-  }
-  return false;
+  if (choice == 'A') return ExistingFileChoice::kAppend;
+  if (choice == 'O') return ExistingFileChoice::kOverwrite;
+  return ExistingFileChoice::kCancel;
+}
+
+}  // namespace
+
+bool OpenSingleGameFile(const std::string& name, platform::TextFileWriter& file) {
+  const OutputFileRules rules{AskAppendOrOverwrite, kAppendSingleGameReference, kCreateSingleGameReference,
+                              kRefuseOnFailure, [](const std::string& refused) {
+                                ConsoleWriteLine();
+                                ConsoleWrite(" Bad path: " + refused);
+                              }};
+  return IsOpen(OpenUserOutputFile(file, name, rules));
 }
 
 void SaveSingleGame(const GameIndex& games, std::int32_t gameNumber, bool gameShown, std::string& saveFileName) {

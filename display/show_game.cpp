@@ -126,7 +126,7 @@ std::string ReplayForShowing(const GameEntry& entry, const ShowGameStorage& stor
       entry.text.View().substr(entry.moveStart, static_cast<std::size_t>(entry.moveLength));
   if (NeedsCleaning(moveText)) {
     std::string cleaned = CleanMoveText(moveText);
-    const auto length = static_cast<std::int16_t>(cleaned.size());
+    const auto length = static_cast<std::int32_t>(cleaned.size());
     const GameEntry cleanedEntry{std::move(cleaned), 0, length, entry.result};
     TokenizeMoveText(tokens, cleanedEntry, MaxHalfMoves);
   } else {

@@ -13,6 +13,7 @@
 #include "base/console_prompts.h"
 #include "base/error_reporting.h"
 #include "base/file_routines.h"
+#include "base/output_file_opener.h"
 #include "base/underwrite_edit.h"
 
 namespace zenthor {
@@ -204,26 +205,14 @@ void WriteGame(std::string& saveFileName, const std::string& tags, const std::st
   if (saveFileName == "Q") QuitNow();
   const std::string name = FileNameOf(saveFileName);
   platform::TextFileWriter file;
-  std::string_view word = "written";
-  bool opened = false;
-  if (FileExists(name)) {
-    switch (AskExistingFile(name)) {
-      case 'O': opened = file.Create(name); break;
-      case 'A':
-        opened = file.Append(name);
-        word = "appended";
-        break;
-      default: return;
-    }
-  } else {
-    opened = file.Create(name);
-  }
-  if (!opened) {
-    file.TakeIoResult();
-    ConsoleWriteLine();
-    ConsoleWriteLine(" Could not write to " + name);
-    return;
-  }
+  const OutputFileRules rules{AskAppendOverwriteCancel, kRefuseOnFailure, kRefuseOnFailure, kRefuseOnFailure,
+                              [](const std::string& refused) {
+                                ConsoleWriteLine();
+                                ConsoleWriteLine(" Could not write to " + refused);
+                              }};
+  const OutputFileOpened opened = OpenUserOutputFile(file, name, rules);
+  if (!IsOpen(opened)) return;
+  const std::string_view word = opened == OutputFileOpened::kAppended ? "appended" : "written";
   file.WriteLine();
   file.WriteLine(tags);
   file.WriteLine();

@@ -57,7 +57,7 @@ void WriteBytes(const char* name, std::string_view bytes) {
 
 zenthor::GameEntry EntryOf(const char* moves) {
   zenthor::GameEntry entry{std::string(moves) + " 1-0", 0, 0, zenthor::GameResult::kWhiteWon};
-  entry.moveLength = static_cast<std::int16_t>(std::string_view(moves).size());
+  entry.moveLength = static_cast<std::int32_t>(std::string_view(moves).size());
   return entry;
 }
 
@@ -66,7 +66,7 @@ void CheckPass(zenthor::ChessGame& game, zenthor::PositionMatcher& matcher, cons
   const zenthor::ReplayPosition lineAt = zenthor::BoardAtHalfMove(game, line.entry, n);
   for (int i = 1; i <= games.Count(); ++i) {
     const zenthor::GameAtHalfMove fast = matcher.Examine(i, n);
-    const zenthor::ReplayPosition plain = zenthor::BoardAfter(game, games.Game(i), n, buffer.data());
+    const zenthor::ReplayPosition plain = zenthor::BoardAfter(game, games.Game(i), n, &buffer);
     const bool plainMatch = plain.ok && lineAt.ok && plain.count == n && plain.board == lineAt.board;
     if (fast.skipped != !plain.ok || fast.matches != plainMatch) std::abort();
     if (fast.skipped && fast.message != plain.message) std::abort();
@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteBytes(kLineFile, bytes);
 
   const std::optional<zenthor::PositionLine> line =
-      zenthor::ReadPositionFile(game, fromWaxman ? zenthor::kWaxmanCopyName : kLineFile, zenthor::MaxHalfMoves);
+      zenthor::ReadPositionFile(game, fromWaxman ? zenthor::kWaxmanCopyName : kLineFile, zenthor::MaxHalfMoves,
+                                zenthor::CollectionLimits{});
   if (!line) return 0;
   if (line->length < 0 || line->length > zenthor::MaxHalfMoves) std::abort();
 
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   games.Add(EntryOf("1.Nf3 Nc6 2.e4 e5 3.Bb5 Nf6"));
   games.Add(EntryOf("1.e4 d5 2.e5 f5 3.exf6"));
   zenthor::PositionMatcher matcher(game, games, line->entry, line->length);
-  std::vector<char> buffer(zenthor::MaxGameText + 1);
+  std::vector<char> buffer;
   for (int n = line->length; n >= 0; --n) {
     if (n > kAllPassesUpTo && n < line->length - 3) continue;
     CheckPass(game, matcher, games, *line, n, buffer);

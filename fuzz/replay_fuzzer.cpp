@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   entry.text = std::string(bytes.substr(0, bytes.find('\0')));
   entry.moveStart = 0;
-  entry.moveLength = static_cast<std::int16_t>(entry.text.size());
+  entry.moveLength = static_cast<std::int32_t>(entry.text.size());
 
   zenthor::TokenizeMoveText(*table, entry, zenthor::MaxHalfMoves);
   if (table->count > zenthor::MaxHalfMoves) std::abort();

@@ -23,7 +23,7 @@ struct ReplayRequest {
   // MaxHalfMoves); the first move is always examined.
   std::int16_t limit = 0;
   // Characters of the text to use; 0 means the whole text.
-  std::int16_t textLength = 0;
+  std::int32_t textLength = 0;
   // Optional work buffer of the caller for the cleaned copy, with its size
   // including the end mark; the cleaned text stays there for the caller.
   char* buffer = nullptr;

@@ -25,6 +25,16 @@ ReplayRequest RequestFor(const GameEntry& entry, const char* sections, int limit
   return request;
 }
 
+// The caller's work buffer for request, grown to hold the whole text from move
+// 1 on, so that nothing of a game is cut however long the game text limit
+// lets it be.
+void UseBuffer(ReplayRequest& request, const GameEntry& entry, std::vector<char>& buffer) {
+  const std::size_t needed = entry.text.size() - std::min<std::size_t>(entry.moveStart, entry.text.size()) + 1;
+  if (buffer.size() < needed) buffer.resize(std::max(needed, std::size_t{MaxGameText} + 1));
+  request.buffer = buffer.data();
+  request.bufferSize = buffer.size();
+}
+
 // The move text cleaned of line breaks, annotations and move numbers, in
 // buffer (kept by the caller); false when its first move cannot be played.
 bool CleanedMoveText(ChessGame& game, const GameEntry& entry, std::vector<char>& buffer) {
@@ -46,12 +56,9 @@ HalfMoveCount CountHalfMoves(ChessGame& game, const GameEntry& entry) {
   return result;
 }
 
-ReplayPosition BoardAfter(ChessGame& game, const GameEntry& entry, int n, char* buffer) {
+ReplayPosition BoardAfter(ChessGame& game, const GameEntry& entry, int n, std::vector<char>* buffer) {
   ReplayRequest request = RequestFor(entry, "CarAnnBrd", n);
-  if (buffer != nullptr) {
-    request.buffer = buffer;
-    request.bufferSize = MaxGameText;
-  }
+  if (buffer != nullptr) UseBuffer(request, entry, *buffer);
   ReplayPosition result;
   result.ok = RunReplay(game, request, MoveTextStart(entry));
   if (result.ok) {
@@ -63,13 +70,10 @@ ReplayPosition BoardAfter(ChessGame& game, const GameEntry& entry, int n, char* 
   return result;
 }
 
-ReplayPosition TraceHalfMoves(ChessGame& game, const GameEntry& entry, int n, char* buffer,
+ReplayPosition TraceHalfMoves(ChessGame& game, const GameEntry& entry, int n, std::vector<char>* buffer,
                               std::function<void(const ChessGame&)> afterEachMove) {
   ReplayRequest request = RequestFor(entry, "CarAnn", n);
-  if (buffer != nullptr) {
-    request.buffer = buffer;
-    request.bufferSize = MaxGameText;
-  }
+  if (buffer != nullptr) UseBuffer(request, entry, *buffer);
   request.afterEachMove = std::move(afterEachMove);
   ReplayPosition result;
   result.ok = RunReplay(game, request, MoveTextStart(entry));

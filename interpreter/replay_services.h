@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "collection/game_index.h"
 #include "rules/chess_game.h"
@@ -31,14 +32,16 @@ struct ReplayPosition {
 HalfMoveCount CountHalfMoves(ChessGame& game, const GameEntry& entry);
 
 // The position after n half-moves, or after the last move of a shorter game.
-// buffer, when given, is a work area of MaxGameText + 1 characters.
-ReplayPosition BoardAfter(ChessGame& game, const GameEntry& entry, int n, char* buffer = nullptr);
+// buffer, when given, is a work area the caller keeps from game to game, so
+// that a replay takes no memory of its own; it grows to fit the game's move
+// text.
+ReplayPosition BoardAfter(ChessGame& game, const GameEntry& entry, int n, std::vector<char>* buffer = nullptr);
 
 // Replays as BoardAfter does (without the final board) and calls
 // afterEachMove after every half-move played: one replay shows every
 // position up to n. ok and message as BoardAfter's, count the half-moves
 // played (before the failing one when not ok).
-ReplayPosition TraceHalfMoves(ChessGame& game, const GameEntry& entry, int n, char* buffer,
+ReplayPosition TraceHalfMoves(ChessGame& game, const GameEntry& entry, int n, std::vector<char>* buffer,
                               std::function<void(const ChessGame&)> afterEachMove);
 
 // The position after exactly n half-moves; "game end passed" when the game

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "collection/game_index.h"
 #include "rules/chess_types.h"
@@ -25,7 +26,9 @@ struct TokenTable {
   std::array<MoveToken, MaxHalfMoves> tokens{};  // token i (from 1) is tokens[i - 1]
   std::int16_t count = 0;
   // The copy of the move text being split; tokens are read from it in place.
-  std::array<char, MaxGameText + 1> textBuffer{};
+  // It has room for a game of MaxGameText characters and grows for a longer
+  // one (a raised game text limit).
+  std::vector<char> textBuffer = std::vector<char>(MaxGameText + 1);
 
   // Token i, 1 <= i <= count.
   const MoveToken& Token(int i) const { return tokens[static_cast<std::size_t>(i - 1)]; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "base/MiscUnit.h"
 
@@ -54,8 +55,12 @@ void TokenizeMoveText(TokenTable& table, const GameEntry& entry, int limit) {
   const int capacity = std::min<int>(limit <= 0 ? MaxHalfMoves : limit, MaxHalfMoves);
   const std::string_view source = entry.text.View();
   const std::size_t start = std::min<std::size_t>(entry.moveStart, source.size());
-  const int available = static_cast<int>(std::min<std::size_t>(source.size() - start, MaxGameText));
-  const int moveLength = std::clamp<int>(entry.moveLength, 0, available);
+  const auto available = static_cast<std::int32_t>(
+      std::min<std::size_t>(source.size() - start, std::numeric_limits<std::int32_t>::max() - 1));
+  const int moveLength = std::clamp<std::int32_t>(entry.moveLength, 0, available);
+  if (table.textBuffer.size() < static_cast<std::size_t>(moveLength) + 1) {
+    table.textBuffer.resize(static_cast<std::size_t>(moveLength) + 1);
+  }
   char* text = table.textBuffer.data();
   const int n = PrepareMoveText(text, source.data() + start, moveLength);
 

@@ -1,11 +1,11 @@
 #include "output/output_file.h"
 
 #include "platform/console.h"
-#include "platform/files.h"
 #include "base/MiscUnit.h"
 #include "base/console_prompts.h"
 #include "base/error_reporting.h"
 #include "base/file_routines.h"
+#include "base/output_file_opener.h"
 
 namespace zenthor {
 
@@ -15,30 +15,31 @@ constexpr int kAppendCheck = 537;
 constexpr int kPromptOverwriteCheck = 956;
 constexpr int kPromptAppendCheck = 957;
 
-void AppendOrEnd(platform::TextFileWriter& file, const std::string& name, int reference) {
-  file.Append(name);
-  CheckIoResult(file, reference);
+ExistingFileChoice OverwriteWithoutAsking(const std::string&) { return ExistingFileChoice::kOverwrite; }
+
+// The question of the prompted opening: an answer that begins with "o" (in
+// any case, after leading blanks) overwrites; anything else appends.
+ExistingFileChoice AskAppendUnlessOverwrite(const std::string& name) {
+  platform::ConsoleWriteLine();
+  platform::ConsoleWrite(" File " + name + " exists. ENTER to append, or \"o\" - overwrite > ");
+  std::string choice = ReadReply(8);
+  CanonicalUpper(choice);
+  return !choice.empty() && choice[0] == 'O' ? ExistingFileChoice::kOverwrite : ExistingFileChoice::kAppend;
 }
 
 }  // namespace
 
 bool OpenOutputFile(platform::TextFileWriter& file, std::string_view name, OpenMode mode, std::string& outcomeWord) {
-  const std::string fileName = FileNameOf(name);
-  outcomeWord = kOutcomeWritten;
-  if (platform::CanOpenForReading(fileName)) {
-    const char choice = mode == OpenMode::kReturn ? AskExistingFile(fileName) : 'O';
-    if (choice == 'C') return false;
-    if (choice == 'A') {
-      outcomeWord = kOutcomeAppended;
-      AppendOrEnd(file, fileName, kAppendCheck);
-      return true;
-    }
-    outcomeWord = kOutcomeCreated;
-  }
-  if (file.Create(fileName)) return true;
-  file.TakeIoResult();
-  if (mode == OpenMode::kOver) TerminatingError("Cannot write to " + fileName);
-  return false;
+  const bool ask = mode == OpenMode::kReturn;
+  const OutputFileRules rules{ask ? AskAppendOverwriteCancel : OverwriteWithoutAsking, kAppendCheck,
+                              kRefuseOnFailure, kRefuseOnFailure, [ask](const std::string& refused) {
+                                if (!ask) TerminatingError("Cannot write to " + refused);
+                              }};
+  const OutputFileOpened opened = OpenUserOutputFile(file, FileNameOf(name), rules);
+  outcomeWord = opened == OutputFileOpened::kAppended      ? kOutcomeAppended
+                : opened == OutputFileOpened::kOverwritten ? kOutcomeCreated
+                                                           : kOutcomeWritten;
+  return IsOpen(opened);
 }
 
 bool OpenOutputFileWithPrompt(platform::TextFileWriter& file, std::string_view prompt, std::string& name,
@@ -47,24 +48,12 @@ bool OpenOutputFileWithPrompt(platform::TextFileWriter& file, std::string_view p
   platform::ConsoleWrite(prompt);
   const std::string answer = ReadReply(longestAnswer);
   if (!answer.empty()) name = FileNameOf(answer);
-  if (platform::CanOpenForReading(name)) {
-    platform::ConsoleWriteLine();
-    platform::ConsoleWrite(" File " + name + " exists. ENTER to append, or \"o\" - overwrite > ");
-    std::string choice = ReadReply(8);
-    CanonicalUpper(choice);
-    if (!choice.empty() && choice[0] == 'O') {
-      file.Create(name);
-      CheckIoResult(file, kPromptOverwriteCheck);
-    } else {
-      AppendOrEnd(file, name, kPromptAppendCheck);
-    }
-    return true;
-  }
-  if (file.Create(name)) return true;
-  file.TakeIoResult();
-  platform::ConsoleWriteLine();
-  platform::ConsoleWriteLine(" Could not write to " + name + ". Check path name");
-  return false;
+  const OutputFileRules rules{AskAppendUnlessOverwrite, kPromptAppendCheck, kPromptOverwriteCheck, kRefuseOnFailure,
+                              [](const std::string& refused) {
+                                platform::ConsoleWriteLine();
+                                platform::ConsoleWriteLine(" Could not write to " + refused + ". Check path name");
+                              }};
+  return IsOpen(OpenUserOutputFile(file, name, rules));
 }
 
 }  // namespace zenthor

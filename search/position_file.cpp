@@ -4,6 +4,7 @@
 #include "collection/game_text_arena.h"
 #include "interpreter/replay_services.h"
 #include "platform/console.h"
+#include "platform/diagnostics.h"
 #include "platform/text_file.h"
 
 namespace zenthor {
@@ -36,13 +37,14 @@ std::string ConsoleLines(std::string_view stored) {
 
 // The file's one game with a text of its own; nothing after the fault's
 // report.
-std::optional<GameEntry> ReadLineGame(platform::TextFileReader& file) {
+std::optional<GameEntry> ReadLineGame(platform::TextFileReader& file, const CollectionLimits& limits) {
   GameTextArena texts;
-  GameReader reader(file, texts);
+  GameReader reader(file, texts, limits.maxGameText);
   const ReadOutcome outcome = reader.ReadOneGame();
   if (outcome.fault != ReadFault::kNone) {
     ConsoleWriteLine();
     ConsoleWriteLine(FaultMessage(outcome.fault));
+    if (outcome.fault == ReadFault::kTooMuchText) platform::WriteDiagnosticLine(GameTextLimitNote(limits));
     ConsoleWriteLine();
     ConsoleWriteLine(outcome.fault == ReadFault::kNothingLeft ? std::string() : ConsoleLines(outcome.gathered));
     return std::nullopt;
@@ -53,14 +55,15 @@ std::optional<GameEntry> ReadLineGame(platform::TextFileReader& file) {
 
 }  // namespace
 
-std::optional<PositionLine> ReadPositionFile(ChessGame& game, const std::string& name, int limit) {
+std::optional<PositionLine> ReadPositionFile(ChessGame& game, const std::string& name, int limit,
+                                             const CollectionLimits& limits) {
   platform::TextFileReader file;
   if (!file.Open(name)) {
     ConsoleWriteLine();
     ConsoleWriteLine(" Could not open position file " + name);
     return std::nullopt;
   }
-  std::optional<GameEntry> entry = ReadLineGame(file);
+  std::optional<GameEntry> entry = ReadLineGame(file, limits);
   if (!entry) return std::nullopt;
   if (limit == kFullLine) {
     ConsoleWriteLine();

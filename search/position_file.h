@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "collection/collection_limits.h"
 #include "collection/game_index.h"
 #include "rules/chess_game.h"
 
@@ -22,7 +23,9 @@ struct PositionLine {
 // replays it up to limit half-moves. Nothing, after " Could not open position
 // file " or the fault met and the text gathered, when there is no line to
 // search. A move that cannot be played is reported, but the line is still
-// given (with length 0).
-std::optional<PositionLine> ReadPositionFile(ChessGame& game, const std::string& name, int limit);
+// given (with length 0). The line's text is held to the collection's game
+// text limit.
+std::optional<PositionLine> ReadPositionFile(ChessGame& game, const std::string& name, int limit,
+                                             const CollectionLimits& limits);
 
 }  // namespace zenthor

@@ -50,7 +50,7 @@ PositionMatcher::PositionMatcher(ChessGame& game, const GameIndex& games, const 
       lineHashes_(static_cast<std::size_t>(length_) + 1),
       traces_(static_cast<std::size_t>(games.Count())),
       equalBits_(static_cast<std::size_t>(games.Count()) * wordsPerGame_),
-      buffer_(MaxGameText + 1) {
+      buffer_() {
   TraceHalfMoves(game_, line, length_, nullptr, [this](const ChessGame& model) {
     const auto n = static_cast<std::size_t>(model.halfMovesPlayed());
     if (n > static_cast<std::size_t>(length_)) return;
@@ -64,7 +64,7 @@ void PositionMatcher::TraceGame(int i) {
   std::uint64_t* bits = equalBits_.data() + static_cast<std::size_t>(i - 1) * wordsPerGame_;
   Board board{};
   const ReplayPosition replayed =
-      TraceHalfMoves(game_, games_.Game(i), length_, buffer_.data(), [&](const ChessGame& model) {
+      TraceHalfMoves(game_, games_.Game(i), length_, &buffer_, [&](const ChessGame& model) {
         const int n = model.halfMovesPlayed();
         if (n < comparedFrom_ || n > length_) return;
         const auto k = static_cast<std::size_t>(n);
@@ -89,7 +89,7 @@ bool PositionMatcher::Equal(int i, int n) const {
 
 GameAtHalfMove PositionMatcher::ExamineByReplay(int i, int n) {
   GameAtHalfMove result;
-  const ReplayPosition replayed = BoardAfter(game_, games_.Game(i), n, buffer_.data());
+  const ReplayPosition replayed = BoardAfter(game_, games_.Game(i), n, &buffer_);
   if (!replayed.ok) {
     message_ = replayed.message;
     result.skipped = true;

@@ -68,7 +68,7 @@ class PositionMatcher {
   std::vector<std::uint64_t> lineHashes_;  // their hashes
   std::vector<Trace> traces_;              // element i - 1 for game i
   std::vector<std::uint64_t> equalBits_;   // bit n of game i: its position at n equals the line's
-  std::vector<char> buffer_;               // the replay's work buffer
+  std::vector<char> buffer_;               // the replays' work buffer, grown to the longest game
   std::string message_;                    // of the last ExamineByReplay
 };
 

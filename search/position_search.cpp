@@ -164,7 +164,7 @@ void OfferSave(const GameIndex& games, const SelectionSet& selection) {
 }  // namespace
 
 void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& line, bool& positionNoteDue,
-                    std::string& saveFileName) {
+                    std::string& saveFileName, const CollectionLimits& limits) {
   const bool stepping = line.size() > 1 && line[1] == '*';
   ConsoleWriteLine();
   if (positionNoteDue) {
@@ -179,7 +179,7 @@ void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& 
   const bool fromWaxman = CompareNoCase(saveFileName, kWaxmanFileName) == 0 && ConvertWaxmanPosition();
   if (fromWaxman) saveFileName = kWaxmanCopyName;
 
-  const std::optional<PositionLine> positionLine = ReadPositionFile(game, saveFileName, MaxHalfMoves);
+  const std::optional<PositionLine> positionLine = ReadPositionFile(game, saveFileName, MaxHalfMoves, limits);
   if (!positionLine) {
     const EditorStart editor = StartEditor(saveFileName);
     if (!editor.started) {

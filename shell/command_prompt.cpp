@@ -1,5 +1,6 @@
 #include "shell/command_prompt.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -69,7 +70,7 @@ bool Dispatch(RunState& run, CycleStorage& cycle, int count, const std::string& 
     case 'I': InfoCommand(); return true;
     case 'L': ListGames(run.games, count, run.list); return true;
     case 'N': NotesCommand(); return true;
-    case 'P': PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName); return true;
+    case 'P': PositionSearch(run.games, *cycle.game, line, run.positionNoteDue, run.SaveFileName, run.limits); return true;
     case 'Q': return false;
     case 'R': run.restartMode = RestartMode::RestartAsk; return false;
     case 'S': SaveSingleGame(run.games, run.CurrentGame, run.shownGame, run.SaveFileName); return true;
@@ -91,7 +92,8 @@ bool CommandPrompt(RunState& run, CycleStorage& cycle, int count, std::int32_t& 
   std::string line = ReadReply(kShortStringMax);
   if (line.empty()) {
     // An empty line stands for the next game, and the defaults move on by one.
-    line = ZeroPadded(run.list.NextGame, 4);
+    // A number of more than four digits is written whole.
+    line = ZeroPadded(run.list.NextGame, std::max(4, static_cast<int>(std::to_string(run.list.NextGame).size())));
     if (run.list.NextGame < kLargestGameNumber) ++run.list.NextGame;
     run.list.ListStart = run.list.NextGame;
   }

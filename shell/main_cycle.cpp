@@ -113,7 +113,7 @@ void RunOneCycle(RunState& run, bool first) {
   FindCollectionFile(run);
   TakeWaxmanPosition(run);
   run.restartMode = RestartMode::RestartNone;
-  if (IndexCollection(run.CollectionFileName, run.loadMessage, run.games)) {
+  if (IndexCollection(run.CollectionFileName, run.loadMessage, run.games, run.limits)) {
     ServeCommands(run, cycle);
   } else {
     EditFailedCollection(run);
@@ -125,6 +125,7 @@ void RunOneCycle(RunState& run, bool first) {
 
 RunState StartRunState(int argc, const char* const* argv) {
   RunState run;
+  run.limits = LimitsFromEnvironment();
   if (argc > 1) run.CollectionFileName = "*" + FileNameOf(argv[1]);
   return run;
 }

@@ -6,7 +6,8 @@
 
 namespace zenthor {
 
-// The run-wide record at the start of a run; a command-line argument becomes
+// The run-wide record at the start of a run: the collection limits of the
+// environment (warnings on standard error), and a command-line argument as
 // the collection file used without asking.
 RunState StartRunState(int argc, const char* const* argv);
 

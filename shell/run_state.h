@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "collection/collection_limits.h"
 #include "collection/game_index.h"
 #include "collection/game_list.h"
 #include "exchange/cm4000_export.h"
@@ -38,6 +39,9 @@ struct RunState {
   bool findNoteDue = true;
   bool positionNoteDue = true;
   std::string loadMessage;
+  // How many games a collection and how many characters a game may hold:
+  // the user's settings, read once at the start of the run.
+  CollectionLimits limits;
 
   // Renewed at each cycle start.
   bool TempWaxmanCopy = false;

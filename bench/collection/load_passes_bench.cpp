@@ -112,8 +112,8 @@ void WholeLoad(benchmark::State& state, const Collection* c, LineEndFinder find,
       return;
     }
     zenthor::GameTextArena texts;
-    texts.Plan(file.Size() + zenthor::GameReader::kGatherRoom);
-    zenthor::GameReader reader(file, texts, append);
+    texts.Plan(file.Size() + zenthor::GameReader::GatherRoom(zenthor::MaxGameText));
+    zenthor::GameReader reader(file, texts, zenthor::MaxGameText, append);
     games = 0;
     for (bool ended = false; !ended;) {
       const zenthor::ReadOutcome outcome = reader.ReadOneGame();

@@ -102,8 +102,8 @@ GameEntry EntryOf(const std::string& moveText) {
   GameEntry entry;
   const std::string headers = "[Event \"Benchmark\"]\r";
   entry.text = headers + moveText + " 1-0";
-  entry.moveStart = static_cast<std::uint16_t>(headers.size());
-  entry.moveLength = static_cast<std::int16_t>(moveText.size());
+  entry.moveStart = static_cast<std::uint32_t>(headers.size());
+  entry.moveLength = static_cast<std::int32_t>(moveText.size());
   return entry;
 }
 

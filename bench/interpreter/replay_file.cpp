@@ -4,10 +4,10 @@
 // prints the games, the half-moves played and the games that stopped at a
 // move that could not be played.
 //   zenthor_replay_file FILE
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "collection/collection_loader.h"
 #include "interpreter/replay_services.h"
@@ -26,11 +26,11 @@ int main(int argc, char** argv) {
   }
   ErrorReporter reporter;
   ChessGame game(reporter);
-  auto buffer = std::make_unique<std::array<char, MaxGameText + 1>>();
+  std::vector<char> buffer;
   long halfMoves = 0;
   int stopped = 0;
   for (int n = 1; n <= games->Count(); ++n) {
-    const ReplayPosition after = BoardAfter(game, games->Game(n), MaxHalfMoves, buffer->data());
+    const ReplayPosition after = BoardAfter(game, games->Game(n), MaxHalfMoves, &buffer);
     halfMoves += game.halfMovesPlayed();
     if (!after.ok) ++stopped;
   }

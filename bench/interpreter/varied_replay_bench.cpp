@@ -10,10 +10,10 @@
 // only one made per game, and none is made per move.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/common/heap_allocations.h"
 #include "bench/common/varied_corpora.h"
@@ -50,13 +50,13 @@ void BM_BoardAfterVaried(benchmark::State& state) {
   }
   ErrorReporter reporter;
   ChessGame game(reporter);
-  auto buffer = std::make_unique<std::array<char, MaxGameText + 1>>();
+  std::vector<char> buffer;
   std::int64_t halfMoves = 0;
   std::int64_t replayed = 0;
   const long before = bench::HeapAllocations();
   for (auto _ : state) {
     for (int n = 1; n <= games->Count(); ++n) {
-      const ReplayPosition after = BoardAfter(game, games->Game(n), MaxHalfMoves, buffer->data());
+      const ReplayPosition after = BoardAfter(game, games->Game(n), MaxHalfMoves, &buffer);
       halfMoves += after.ok ? after.count : game.halfMovesPlayed();
       benchmark::DoNotOptimize(after.board);
     }

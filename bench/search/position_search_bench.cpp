@@ -71,7 +71,7 @@ std::optional<std::string> LineText(const zenthor::GameIndex& games, int n) {
 
 zenthor::GameEntry LineEntry(const std::string& text) {
   zenthor::GameEntry entry{text + " 1/2", 0, 0, zenthor::GameResult::kDrawn};
-  entry.moveLength = static_cast<std::int16_t>(text.size());
+  entry.moveLength = static_cast<std::int32_t>(text.size());
   return entry;
 }
 
@@ -107,7 +107,7 @@ int PlainPass(const Setup& setup, int n, std::vector<char>& buffer) {
   const zenthor::ReplayPosition lineAt = zenthor::BoardAtHalfMove(game, setup.line, n);
   int matches = 0;
   for (int i = 1; i <= setup.games->Count(); ++i) {
-    const zenthor::ReplayPosition at = zenthor::BoardAfter(game, setup.games->Game(i), n, buffer.data());
+    const zenthor::ReplayPosition at = zenthor::BoardAfter(game, setup.games->Game(i), n, &buffer);
     if (at.ok && at.count == n && at.board == lineAt.board) ++matches;
   }
   return matches;
@@ -125,7 +125,7 @@ int FastPasses(const Setup& setup, int lowest) {
 void BM_PlainPass(benchmark::State& state) {
   const std::optional<Setup> setup = Prepare(state);
   if (!setup) return;
-  std::vector<char> buffer(zenthor::MaxGameText + 1);
+  std::vector<char> buffer;
   int matches = 0;
   for (auto _ : state) matches = PlainPass(*setup, setup->length, buffer);
   state.counters["matches"] = matches;
@@ -142,7 +142,7 @@ void BM_FastPass(benchmark::State& state) {
 void BM_PlainStepping(benchmark::State& state) {
   const std::optional<Setup> setup = Prepare(state);
   if (!setup) return;
-  std::vector<char> buffer(zenthor::MaxGameText + 1);
+  std::vector<char> buffer;
   int matches = 0;
   for (auto _ : state) {
     matches = 0;

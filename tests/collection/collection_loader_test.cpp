@@ -11,21 +11,26 @@
 #include <vector>
 
 #include "tests/support/console_capture.h"
+#include "tests/support/stderr_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace zenthor {
 namespace {
 
 using testing_support::ConsoleCapture;
+using testing_support::StderrCapture;
 using testing_support::TempFolder;
 
 // Loads bytes as a collection file; the console output (with every "press
-// Enter" answered) goes to output.
-bool Load(const std::string& bytes, GameIndex& index, std::string& message, std::string& output) {
+// Enter" answered) goes to output, what goes to standard error to errors.
+bool Load(const std::string& bytes, GameIndex& index, std::string& message, std::string& output,
+          const CollectionLimits& limits = {}, std::string* errors = nullptr) {
   TempFolder::Write("games.pgn", bytes);
+  StderrCapture standardError;
   ConsoleCapture console(std::string(100000, '\n'));  // every "press Enter" answered
-  const bool loaded = IndexCollection("games.pgn", message, index);
+  const bool loaded = IndexCollection("games.pgn", message, index, limits);
   output = console.Output();
+  if (errors != nullptr) *errors = standardError.Output();
   return loaded;
 }
 
@@ -34,11 +39,12 @@ struct Loaded {
   GameIndex index;
   std::string message;
   std::string output;
+  std::string errors;  // standard error
 };
 
-Loaded LoadText(const std::string& bytes) {
+Loaded LoadText(const std::string& bytes, const CollectionLimits& limits = {}) {
   Loaded result;
-  result.ok = Load(bytes, result.index, result.message, result.output);
+  result.ok = Load(bytes, result.index, result.message, result.output, limits, &result.errors);
   return result;
 }
 
@@ -205,6 +211,71 @@ TEST_F(CollectionLoaderTest, GameLimit) {
   const Loaded over = LoadText(exactly + "1.d4 d5 0-1\n");
   EXPECT_EQ(over.index.Count(), MaxGames);
   EXPECT_EQ(over.output, "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... ");
+  // Standard error names the setting that lifts the limit.
+  EXPECT_EQ(over.errors,
+            "zenthor: only the first 4000 games were loaded; ZENTHOR_MAX_GAMES sets how many a collection may hold "
+            "(0 for no limit)\n");
+  EXPECT_EQ(full.errors, "");
+
+  // A limit of the user's: raised (0, no limit), the same file loads whole;
+  // lowered, the report names the limit set.
+  const Loaded unlimited = LoadText(exactly + "1.d4 d5 0-1\n", {kMostGames, MaxGameText});
+  EXPECT_EQ(unlimited.index.Count(), MaxGames + 1);
+  EXPECT_EQ(unlimited.index.Game(MaxGames + 1).text.View(), "1.d4 d5 0-1");
+  EXPECT_EQ(unlimited.output + unlimited.errors, "");
+  const Loaded lowered = LoadText("1.e4 e5 1-0\n1.d4 d5 0-1\n1.c4 c5 1/2\n", {2, MaxGameText});
+  EXPECT_EQ(lowered.index.Count(), 2);
+  EXPECT_EQ(lowered.output, "\nGames in file exceed 2. Balance ignored.\n\n Press Enter to continue... ");
+  EXPECT_EQ(lowered.errors, GameLimitNote({2, MaxGameText}) + "\n");
+  EXPECT_NE(lowered.errors.find("only the first 2 games"), std::string::npos);
+}
+
+// The game text limit: 5000 characters unless set otherwise, counted as
+// before (blanks around periods still in, lines joined by one character).
+TEST_F(CollectionLoaderTest, GameTextLimit) {
+  const std::string game = "[Event \"long\"]\n{" + std::string(4970, 'x') + "}\n1. e4 e5 1-0\n";  // 5000 counted
+  const Loaded fits = LoadText(game);
+  ASSERT_TRUE(fits.ok);
+  EXPECT_EQ(fits.output + fits.errors, "");
+  const Loaded tooLong = LoadText("[Site \"a\"]\n" + game);
+  EXPECT_FALSE(tooLong.ok);
+  EXPECT_EQ(tooLong.output,
+            "\nError in game text at or about Line 4, Game 0\n\nToo much game text preceding terminator\n"
+            "\n Press Enter to continue... ");
+  EXPECT_EQ(tooLong.errors,
+            "zenthor: a game of more than 5000 characters was left out; ZENTHOR_MAX_GAME_TEXT sets how long a game "
+            "may be (up to 100000000)\n");
+
+  const Loaded raised = LoadText("[Site \"a\"]\n" + game, {MaxGames, 5011});
+  ASSERT_TRUE(raised.ok);
+  EXPECT_EQ(raised.output + raised.errors, "");
+  EXPECT_EQ(MoveText(raised.index.Game(1)), "1.e4 e5");
+  const Loaded lowered = LoadText("1.e4 e5 2.Nf3 1-0\n1.e4 e5 2.Nf3 Nc6 1-0\n", {MaxGames, 17});
+  ASSERT_EQ(lowered.index.Count(), 1);
+  EXPECT_EQ(lowered.errors, GameTextLimitNote({MaxGames, 17}) + "\n");
+}
+
+// Offsets and lengths past 16 bits: move 1 after 70,000 characters of
+// introduction, and 40,000 characters of moves and comments.
+TEST_F(CollectionLoaderTest, LongGameKeepsOffsetsPastSixteenBits) {
+  std::string file = "[Event \"Long\"]\n";
+  for (int i = 0; i < 1000; ++i) file += "{An introduction of seventy characters, on a line of its own, again.}\n";
+  std::string moves;
+  for (int i = 1; moves.size() < 40000; ++i) {
+    moves += std::to_string(i) + ".Nf3 {[%eval 0.17] [%clk 1:59:58]} Nf6 " + std::to_string(i + 1) +
+             ".Ng1 Ng8\n";
+    ++i;
+  }
+  file += moves + "0-1\n";
+  const Loaded l = LoadText(file, {MaxGames, 200000});
+  ASSERT_TRUE(l.ok) << l.output;
+  ASSERT_EQ(l.index.Count(), 1);
+  const GameEntry& game = l.index.Game(1);
+  EXPECT_GT(game.moveStart, 65535u);
+  EXPECT_GT(game.moveLength, 32767);
+  EXPECT_EQ(game.text.View().substr(game.moveStart, 9), "1.Nf3 {[%");
+  EXPECT_EQ(game.moveStart + static_cast<std::size_t>(game.moveLength) + 1, game.text.size() - 3);
+  EXPECT_EQ(game.result, GameResult::kBlackWon);
 }
 
 // A large file, read over many blocks, gives the games a small one gives,

@@ -51,6 +51,29 @@ TEST(GameSummaryLineTest, PgnFields) {
   EXPECT_EQ(line.size(), 75u);
 }
 
+// Past 9999 games the number column widens to the largest number and the
+// line grows by as much, so the columns line up and the year stays; up to
+// 9999 games nothing changes.
+TEST(GameSummaryLineTest, NumberColumnWidensPastFourDigits) {
+  const struct {
+    int count;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {9999, "   1 Duzezovu, Revi 2805 < Zovoro, Dazeza 2780 B12 Linares Linares     1994",
+       "9999 Duzezovu, Revi 2805 < Zovoro, Dazeza 2780 B12 Linares Linares     1994"},
+      {10000, "    1 Duzezovu, Revi 2805 < Zovoro, Dazeza 2780 B12 Linares Linares     1994",
+       "10000 Duzezovu, Revi 2805 < Zovoro, Dazeza 2780 B12 Linares Linares     1994"},
+  };
+  for (const auto& c : cases) {
+    GameIndex index;
+    const GameEntry game = *EntryFromStoredText(kPgn);
+    for (int n = 0; n < c.count; ++n) index.Add(game);
+    EXPECT_EQ(GameSummaryLine(index, 1), c.first) << c.count;
+    EXPECT_EQ(GameSummaryLine(index, c.count), c.last) << c.count;
+  }
+}
+
 // text cut or filled with blanks to width.
 std::string Pad(const std::string& text, std::size_t width) {
   std::string padded = text.substr(0, width);

@@ -91,7 +91,7 @@ class ShowGameTest : public ::testing::Test {
     GameEntry entry;
     entry.text = text;
     entry.moveStart = moveStart;
-    entry.moveLength = static_cast<std::int16_t>(text.size() - moveStart - result.size() - 1);
+    entry.moveLength = static_cast<std::int32_t>(text.size() - moveStart - result.size() - 1);
     run.games.Add(entry);
   }
 

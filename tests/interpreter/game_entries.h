@@ -15,9 +15,9 @@ inline GameEntry MakeEntry(std::string_view moveText, std::string_view result = 
   std::string text(headers);
   if (!text.empty()) text += '\r';
   GameEntry entry;
-  entry.moveStart = static_cast<std::uint16_t>(text.size());
+  entry.moveStart = static_cast<std::uint32_t>(text.size());
   text += moveText;
-  entry.moveLength = static_cast<std::int16_t>(moveText.size());
+  entry.moveLength = static_cast<std::int32_t>(moveText.size());
   text += ' ';
   text += result;
   entry.text = std::move(text);

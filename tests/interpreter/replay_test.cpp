@@ -151,8 +151,8 @@ TEST_F(ReplayFixture, CountAndBoardsAtTheEndOfTheGame) {
   ASSERT_TRUE(exact.ok);
   EXPECT_EQ(PlacementOf(exact.board), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R");
 
-  std::vector<char> buffer(MaxGameText + 1);
-  const ReplayPosition buffered = BoardAfter(game, six, 2, buffer.data());
+  std::vector<char> buffer;
+  const ReplayPosition buffered = BoardAfter(game, six, 2, &buffer);
   ASSERT_TRUE(buffered.ok);
   EXPECT_EQ(PlacementOf(buffered.board), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR");
 

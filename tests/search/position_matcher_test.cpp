@@ -21,8 +21,8 @@ using testing::MakeEntry;
 // to n half-moves with a work buffer, the line replayed to exactly n.
 GameAtHalfMove PlainExamine(ChessGame& game, const GameIndex& games, const GameEntry& line, int i, int n,
                             std::string& message) {
-  std::vector<char> buffer(MaxGameText + 1);
-  const ReplayPosition replayed = BoardAfter(game, games.Game(i), n, buffer.data());
+  std::vector<char> buffer;
+  const ReplayPosition replayed = BoardAfter(game, games.Game(i), n, &buffer);
   GameAtHalfMove result;
   if (!replayed.ok) {
     message = replayed.message;

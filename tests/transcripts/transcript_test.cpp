@@ -8,19 +8,18 @@
 #include <chrono>
 #include <cctype>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/program_run.h"
+
 namespace fs = std::filesystem;
+namespace testing_support = zenthor::testing_support;
 
 namespace {
 
@@ -73,53 +72,14 @@ std::vector<std::string> Environment(const fs::path& caseDir) {
   return env;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-struct RunResult {
-  int status = -1;
-  bool timedOut = false;
-};
-
-RunResult RunProgram(const fs::path& caseDir, const fs::path& scratch, const fs::path& outDir) {
+testing_support::ProgramEnd RunProgram(const fs::path& caseDir, const fs::path& scratch, const fs::path& outDir) {
   std::vector<std::string> argv = {ZENTHOR_PROGRAM};
   if (fs::exists(caseDir / "args")) {
     for (const std::string& line : Lines(ReadFile(caseDir / "args"))) argv.push_back(line);
   }
-  std::vector<std::string> env = Environment(caseDir);
   const fs::path input = fs::exists(caseDir / "input") ? caseDir / "input" : fs::path("/dev/null");
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, (outDir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, (outDir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, scratch.c_str());
-  std::vector<char*> argp = Pointers(argv);
-  std::vector<char*> envp = Pointers(env);
-  pid_t pid = 0;
-  RunResult result;
-  const int spawned = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return result;
-
-  const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      result.timedOut = true;
-      return result;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  return result;
+  return testing_support::RunProgramWith(argv, Environment(caseDir), {scratch, input, outDir / "stdout", outDir / "stderr"},
+                                         kRunLimit);
 }
 
 // The editor and the other programs started run on their own, so their logs
@@ -150,7 +110,7 @@ TEST_P(TranscriptTest, MatchesExpectedOutputStatusAndFiles) {
   fs::create_directories(scratch);
   if (fs::exists(caseDir / "fixtures")) fs::copy(caseDir / "fixtures", scratch, fs::copy_options::recursive);
 
-  const RunResult run = RunProgram(caseDir, scratch, work);
+  const testing_support::ProgramEnd run = RunProgram(caseDir, scratch, work);
   ASSERT_FALSE(run.timedOut) << "the program did not end within the time limit";
 
   const int expectedStatus =
