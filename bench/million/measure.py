@@ -93,11 +93,14 @@ def write_lines(folder, tokens):
 
 
 def timed(argv):
-    """Wall time and processor time (user and system) of a run of argv."""
-    start = time.perf_counter()
-    child = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, _, usage = os.wait4(child.pid, 0)
-    return time.perf_counter() - start, usage.ru_utime + usage.ru_stime
+    """Wall time and processor time (user and system) of a run of argv. Its
+    output goes to a scratch file, not /dev/null: grep stops at the first
+    match when its output is /dev/null."""
+    with tempfile.TemporaryFile() as out:
+        start = time.perf_counter()
+        child = subprocess.Popen(argv, stdout=out, stderr=subprocess.DEVNULL)
+        _, _, usage = os.wait4(child.pid, 0)
+        return time.perf_counter() - start, usage.ru_utime + usage.ru_stime
 
 
 def cpu_seconds(pid):
