@@ -1,9 +1,6 @@
 #include "base/file_routines.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/console.h"
 #include "platform/files.h"
@@ -21,7 +18,7 @@ std::string AddDefaultExtension(std::string_view name, std::string_view extensio
   if (plain.find('.') != std::string::npos || extensions.empty()) return plain;
   for (std::size_t i = 0; i < extensions.size(); i += 3) {
     const std::string candidate = FileNameOf(plain + "." + std::string(extensions.substr(i, 3)));
-    if (platform::CanOpenForReading(candidate)) return candidate;
+    if (platform::IsReadableFile(candidate)) return candidate;
   }
   return plain;
 }
@@ -48,17 +45,7 @@ bool CanCreateFile(std::string_view name, bool& existed) {
 void DeleteFile(std::string_view name) { platform::EraseFile(FileNameOf(name)); }
 
 std::optional<std::string> ReadFileText(std::string_view name, std::size_t limit) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(platform::ExpandHome(FileNameOf(name)).c_str(), "rb"), std::fclose);
-  if (!file) return std::nullopt;
-  // Read in blocks, so that a large limit costs nothing for a small file.
-  std::string text;
-  char block[8192];
-  while (text.size() < limit) {
-    const std::size_t got = std::fread(block, 1, std::min(sizeof block, limit - text.size()), file.get());
-    text.append(block, got);
-    if (got == 0) break;
-  }
-  return text;
+  return platform::ReadFileBytes(FileNameOf(name), limit);
 }
 
 void ShowDefault(std::string_view prompt, std::string_view value) {

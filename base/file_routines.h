@@ -18,9 +18,10 @@ inline constexpr std::size_t kFileNameMax = 255;
 std::string FileNameOf(std::string_view name);
 
 // When name holds no "." and extensions (3-letter groups one after another,
-// e.g. "pgntxtposdoc") is not empty: name + "." + the first group that opens
-// for reading. Otherwise, or when none opens, name unchanged. A list whose
-// length is not a multiple of 3 ends the run ("Logic MiscUnit 397").
+// e.g. "pgntxtposdoc") is not empty: name + "." + the first group that names
+// a regular file that may be read (told from its status, not by opening it).
+// Otherwise, or when none is there, name unchanged. A list whose length is
+// not a multiple of 3 ends the run ("Logic MiscUnit 397").
 std::string AddDefaultExtension(std::string_view name, std::string_view extensions);
 
 // True if a regular file matches name ("*" and "?" are wildcards).
@@ -35,7 +36,7 @@ bool CanCreateFile(std::string_view name, bool& existed);
 void DeleteFile(std::string_view name);
 
 // The first limit bytes of the file (all of it when it is shorter), byte for
-// byte; nothing when the file cannot be opened.
+// byte; nothing when it is not a regular file or cannot be opened.
 std::optional<std::string> ReadFileText(std::string_view name, std::size_t limit);
 
 // The line shown above a prompt that offers a default: a line end, then

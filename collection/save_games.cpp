@@ -29,7 +29,6 @@ constexpr int kAppendSingleGameReference = 736;
 constexpr int kCreateSingleGameReference = 737;
 constexpr int kCloseSingleGameReference = 823;
 constexpr const char* kDefaultSaveFileName = "GamesZ7.txt";
-constexpr const char* kProofFileName = "Proof.Z7G";
 
 // The output file of one pass, opened as the user chose; false when the user
 // cancelled. word tells what happened to the file ("written", "appended").

@@ -35,6 +35,10 @@ enum class SaveOrder {
 // second file (default "toss2.txt"). A failed write ends the run.
 void SaveSelectedGames(const GameIndex& games, const SelectionSet& selection, SaveOrder order, int count);
 
+// The scratch file that paste-and-proof opens in the editor for a pasted
+// score.
+inline constexpr const char* kProofFileName = "Proof.Z7G";
+
 // At the end of a run in which a score was pasted and proofed: offers to keep
 // the scratch file "Proof.Z7G" under a name (saveFileName, which keeps the
 // name chosen), or to append it to an existing file; answered no, the scratch

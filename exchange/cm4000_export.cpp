@@ -2,6 +2,7 @@
 
 #include "output/output_file.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/text_file.h"
 #include "rules/chess_game.h"
 #include "base/console_prompts.h"
@@ -56,7 +57,11 @@ bool AskExportName(std::string& cm4000FileName) {
     if (CanCreateFile(cm4000FileName, existed)) return true;
     Beep();
     platform::ConsoleWriteLine();
-    platform::ConsoleWriteLine(" not a legal file name");
+    if (!platform::FolderOfNameExists(cm4000FileName)) {
+      platform::ConsoleWriteLine(" Folder " + platform::FolderOfName(cm4000FileName) + " does not exist");
+    } else {
+      platform::ConsoleWriteLine(" not a legal file name");
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "exchange/cm4000_text.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/text_file.h"
 #include "base/MiscUnit.h"
 #include "base/console_prompts.h"
@@ -69,7 +70,9 @@ std::optional<std::string> AskInputFile(std::string& cm4000FileName) {
     const std::string name = FileNameOf(cm4000FileName);
     if (FileExists(name)) return name;
     ConsoleWriteLine();
-    ConsoleWrite(" " + name + " not be found. Try again? y/n > ");
+    // A folder, a named pipe or a device is there, but cannot be read.
+    const bool somethingElse = platform::KindOfName(name) != platform::NameKind::kNothing;
+    ConsoleWrite(" " + name + (somethingElse ? " is not a regular file" : " not be found") + ". Try again? y/n > ");
     if (!AskYesNo()) return std::nullopt;
   }
 }

@@ -1,5 +1,6 @@
 #include "exchange/waxman.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
@@ -128,16 +129,37 @@ std::optional<std::string> ConvertedWaxmanText(std::string_view bytes) {
   return text;
 }
 
-bool ConvertWaxmanPosition() {
-  const std::optional<std::string> bytes = ReadFileText(kWaxmanFileName, kMaxWaxmanBytes);
+bool IsWaxmanPositionName(std::string_view name) { return CompareNoCase(name, kWaxmanFileName) == 0; }
+
+bool ConvertWaxmanPosition(const std::string& positionFile) {
+  const std::optional<std::string> bytes = ReadFileText(positionFile, kMaxWaxmanBytes);
   if (!bytes) return false;
   const std::optional<std::string> text = ConvertedWaxmanText(*bytes);
   if (!text) return false;
-  platform::TextFileWriter file;
-  if (!file.Create(kWaxmanCopyName)) return false;
-  file.Write(*text);
-  file.Close();
-  return file.TakeIoResult() == 0;
+  // Registered first: a run that ends while the copy is written leaves none.
+  platform::RemoveAtRunEnd(kWaxmanCopyName);
+  return platform::WriteNewFile(kWaxmanCopyName, *text);
 }
+
+WaxmanCopy::WaxmanCopy(std::string positionFile) : positionFile_(std::move(positionFile)) {
+  made_ = IsWaxmanPositionName(positionFile_) && ConvertWaxmanPosition(positionFile_);
+  owned_ = made_;
+}
+
+WaxmanCopy::~WaxmanCopy() {
+  if (owned_) DeleteFile(kWaxmanCopyName);
+}
+
+std::string WaxmanCopy::NameToRead() const { return made_ ? std::string(kWaxmanCopyName) : positionFile_; }
+
+void WaxmanCopy::Replace() {
+  if (!owned_) return;
+  owned_ = made_ = false;
+  // One rename puts the copy in the file's place; should it fail, the file
+  // stays as it was.
+  if (platform::RenameFile(kWaxmanCopyName, positionFile_)) platform::KeepScratchFile(kWaxmanCopyName);
+}
+
+void WaxmanCopy::KeepForRun() { owned_ = false; }
 
 }  // namespace zenthor

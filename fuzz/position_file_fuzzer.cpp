@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (converted->size() > kMaxConverted || !converted->ends_with("1/2")) std::abort();
   }
   WriteBytes(zenthor::kWaxmanFileName, bytes);
-  const bool fromWaxman = zenthor::ConvertWaxmanPosition() && size > 0 && (data[0] & 1) != 0;
+  const bool fromWaxman = zenthor::ConvertWaxmanPosition(zenthor::kWaxmanFileName) && size > 0 && (data[0] & 1) != 0;
   WriteBytes(kLineFile, bytes);
 
   const std::optional<zenthor::PositionLine> line =

@@ -1,13 +1,19 @@
 #include "platform/files.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <glob.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/text_file.h"
+#include "platform/io_result.h"
 
 namespace zenthor::platform {
 
@@ -26,6 +32,70 @@ std::string WildcardPattern(const std::string& name) {
     pattern.push_back(c);
   }
   return pattern;
+}
+
+// The scratch files to remove when the run ends, as absolute paths in fixed
+// storage: a signal handler reads them, and may neither allocate nor lock.
+constexpr std::size_t kScratchSlots = 4;
+constexpr std::size_t kScratchPathMax = 4096;
+char scratchPaths[kScratchSlots][kScratchPathMax] = {};
+bool scratchRemovalSet = false;
+
+// The signals that end the run from outside: the terminal hung up (its
+// window closed), Ctrl-C, a termination request.
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+struct sigaction previousActions[std::size(kEndingSignals)] = {};
+
+void RemoveScratchFiles() {
+  for (char* path : scratchPaths) {
+    if (path[0] != '\0') ::unlink(path);
+    path[0] = '\0';
+  }
+}
+
+// Removes the scratch files, then lets the signal do what it did before.
+void OnEndingSignal(int signal) {
+  RemoveScratchFiles();
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    if (kEndingSignals[i] == signal) ::sigaction(signal, &previousActions[i], nullptr);
+  }
+  ::raise(signal);
+}
+
+void SetScratchRemoval() {
+  if (scratchRemovalSet) return;
+  scratchRemovalSet = true;
+  std::atexit(RemoveScratchFiles);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    struct sigaction action {};
+    action.sa_handler = OnEndingSignal;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
+    // A signal the run ignores (a hang-up under nohup) does not end it, so
+    // it must not take the scratch files away either.
+    if (previousActions[i].sa_handler == SIG_IGN) continue;
+    ::sigaction(kEndingSignals[i], &action, nullptr);
+  }
+}
+
+// name with the home folder expanded and, when relative, the current folder
+// in front: the place stays right whatever the current folder is later.
+std::string AbsolutePath(const std::string& typedName) {
+  std::string name = ExpandHome(typedName);
+  if (name.starts_with('/')) return name;
+  char folder[kScratchPathMax];
+  if (::getcwd(folder, sizeof folder) == nullptr) return name;
+  return std::string(folder) + "/" + name;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
 }
 
 }  // namespace
@@ -64,8 +134,112 @@ bool NameTaken(const std::string& name) {
 }
 
 bool CanOpenForReading(const std::string& name) {
-  TextFileReader reader;
-  return reader.Open(name);
+  const std::string file = ExpandHome(name);
+  struct stat info {};
+  return !file.empty() && ::stat(file.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) &&
+         ::access(file.c_str(), R_OK) == 0;
+}
+
+bool IsReadableFile(const std::string& name) {
+  const std::string file = ExpandHome(name);
+  return !file.empty() && IsRegularFile(file.c_str()) && ::access(file.c_str(), R_OK) == 0;
+}
+
+NameKind KindOfName(const std::string& name) {
+  struct stat info {};
+  if (name.empty() || ::stat(ExpandHome(name).c_str(), &info) != 0) return NameKind::kNothing;
+  if (S_ISREG(info.st_mode)) return NameKind::kRegularFile;
+  return S_ISDIR(info.st_mode) ? NameKind::kFolder : NameKind::kOther;
+}
+
+std::string FolderOfName(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? std::string("/") : name.substr(0, slash);
+}
+
+bool FolderOfNameExists(const std::string& name) {
+  const std::string folder = FolderOfName(ExpandHome(name));
+  if (folder.empty()) return true;
+  struct stat info {};
+  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int OpenRegularForReading(const std::string& name, int& ioResult) {
+  ioResult = kIoOk;
+  const int fd = ::open(ExpandHome(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    ioResult = IoResultFromOpenError(errno);
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    ioResult = kIoAccessDenied;
+    return -1;
+  }
+  // Reads from a regular file wait for the disk as usual.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& name, std::size_t limit) {
+  int ioResult = kIoOk;
+  const int fd = OpenRegularForReading(name, ioResult);
+  if (fd < 0) return std::nullopt;
+  // Read in blocks, so that a large limit costs nothing for a small file.
+  std::string text;
+  char block[8192];
+  bool failed = false;
+  while (text.size() < limit) {
+    const ssize_t got = ::read(fd, block, std::min(sizeof block, limit - text.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      failed = got < 0;
+      break;
+    }
+    text.append(block, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (failed) return std::nullopt;
+  return text;
+}
+
+bool WriteNewFile(const std::string& typedName, std::string_view text) {
+  const std::string name = ExpandHome(typedName);
+  if (name.empty()) return false;
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(name.c_str());
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, text);
+  if (::close(fd) == 0 && written) return true;
+  ::unlink(name.c_str());
+  return false;
+}
+
+void RemoveAtRunEnd(const std::string& name) {
+  const std::string path = AbsolutePath(name);
+  if (path.size() >= kScratchPathMax) return;
+  SetScratchRemoval();
+  for (char* slot : scratchPaths) {
+    if (path == slot) return;
+  }
+  for (char* slot : scratchPaths) {
+    if (slot[0] != '\0') continue;
+    // The first byte last: a signal meanwhile sees the slot still empty.
+    std::memcpy(slot + 1, path.c_str() + 1, path.size());
+    slot[0] = path[0];
+    return;
+  }
+}
+
+void KeepScratchFile(const std::string& name) {
+  const std::string path = AbsolutePath(name);
+  for (char* slot : scratchPaths) {
+    if (path == slot) slot[0] = '\0';
+  }
 }
 
 bool EraseFile(const std::string& name) { return ::unlink(ExpandHome(name).c_str()) == 0; }

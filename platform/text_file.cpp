@@ -28,19 +28,14 @@ TextFileReader::~TextFileReader() { Close(); }
 bool TextFileReader::Open(const std::string& name) {
   Close();
   ioResult_ = kIoOk;
-  const int fd = ::open(ExpandHome(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    ioResult_ = IoResultFromOpenError(errno);
-    return false;
-  }
+  // Only a regular file is read: a folder, a named pipe, a socket or a device
+  // (which may never end, or wait for ever) is answered as a file that does
+  // not open.
+  const int fd = OpenRegularForReading(name, ioResult_);
+  if (fd < 0) return false;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    ioResult_ = kIoAccessDenied;
-    return false;
-  }
   fd_ = fd;
-  size_ = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+  size_ = ::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
   fileDone_ = textDone_ = skipLf_ = skipLine_ = false;
   pos_ = end_ = bytesFetched_ = 0;
   return true;

@@ -40,12 +40,13 @@ class TextFileReader {
   TextFileReader& operator=(const TextFileReader&) = delete;
   ~TextFileReader();
 
-  // Opens name for reading; on failure IoResult() tells why.
+  // Opens name for reading; on failure IoResult() tells why. Only a regular
+  // file opens: anything else under the name gives access denied at once.
   bool Open(const std::string& name);
   bool IsOpen() const { return fd_ >= 0; }
   int IoResult() const { return ioResult_; }
 
-  // The size of the open file in bytes (0 when it is not a regular file).
+  // The size of the open file in bytes when it was opened.
   std::size_t Size() const { return size_; }
 
   // Bytes of the file taken so far: where the next line begins.

@@ -161,6 +161,14 @@ void OfferSave(const GameIndex& games, const SelectionSet& selection) {
   if (AskYesNo()) SaveSelectedGames(games, selection, SaveOrder::kByLevel, games.Count());
 }
 
+// The line of the position file; a file from the Waxman program is read
+// through its converted copy, which is gone again when this returns.
+std::optional<PositionLine> ReadLineOfPositionFile(ChessGame& game, const std::string& name,
+                                                  const CollectionLimits& limits) {
+  const WaxmanCopy copy(name);
+  return ReadPositionFile(game, copy.NameToRead(), MaxHalfMoves, limits);
+}
+
 }  // namespace
 
 void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& line, bool& positionNoteDue,
@@ -175,11 +183,7 @@ void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& 
   if (!name) return;
   saveFileName = *name;
 
-  // A position file from the Waxman program is read through its converted copy.
-  const bool fromWaxman = CompareNoCase(saveFileName, kWaxmanFileName) == 0 && ConvertWaxmanPosition();
-  if (fromWaxman) saveFileName = kWaxmanCopyName;
-
-  const std::optional<PositionLine> positionLine = ReadPositionFile(game, saveFileName, MaxHalfMoves, limits);
+  const std::optional<PositionLine> positionLine = ReadLineOfPositionFile(game, saveFileName, limits);
   if (!positionLine) {
     const EditorStart editor = StartEditor(saveFileName);
     if (!editor.started) {
@@ -190,10 +194,6 @@ void PositionSearch(const GameIndex& games, ChessGame& game, const std::string& 
   }
   Search search(games, game, *positionLine, stepping);
   if (!search.Run()) return;
-  if (fromWaxman) {
-    saveFileName = kWaxmanFileName;
-    DeleteFile(kWaxmanCopyName);
-  }
   OfferSave(games, search.selection());
 }
 

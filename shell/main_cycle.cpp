@@ -8,7 +8,6 @@
 #include "exchange/waxman.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/text_file.h"
 #include "base/MiscUnit.h"
 #include "shell/command_prompt.h"
 #include "base/console_prompts.h"
@@ -26,19 +25,14 @@ using platform::ConsoleWriteLine;
 
 namespace {
 
-constexpr const char* kProofFileName = "Proof.Z7G";
-
 bool IsQuitName(const std::string& name) { return name == "0" || name == "Q" || name == "q"; }
 
 // Paste-and-proof: an empty scratch file opened in the editor for the user to
 // paste a score into.
 void StartPasteAndProof(RunState& run) {
   run.ProofMode = true;
-  DeleteFile(kProofFileName);
-  {
-    platform::TextFileWriter scratch;
-    if (scratch.Create(kProofFileName)) scratch.WriteLine();
-  }
+  // A new file, never written through a link or into another file.
+  platform::WriteNewFile(kProofFileName, "\r\n");
   const EditorStart editor = StartEditor(kProofFileName);
   if (!editor.started) {
     ConsoleWriteLine(" could not start " + editor.program);
@@ -64,18 +58,19 @@ void FindCollectionFile(RunState& run) {
 // A position file handed back by the Waxman program is loaded as a game.
 void TakeWaxmanPosition(RunState& run) {
   run.TempWaxmanCopy = false;
-  if (CompareNoCase(run.CollectionFileName, kWaxmanFileName) != 0 || !ConvertWaxmanPosition()) return;
+  WaxmanCopy copy(run.CollectionFileName);
+  if (!copy.Made()) return;
   run.TempWaxmanCopy = true;
   ConsoleWriteLine();
-  ConsoleWrite(std::string(" Convert ") + kWaxmanFileName + " to a playable game? y/n > ");
+  ConsoleWrite(" Convert " + run.CollectionFileName + " to a playable game? y/n > ");
   if (AskYesNo()) {
-    DeleteFile(kWaxmanFileName);
-    platform::RenameFile(kWaxmanCopyName, kWaxmanFileName);
+    copy.Replace();
     run.TempWaxmanCopy = false;
   } else {
     ConsoleWriteLine();
-    ConsoleWriteLine(std::string(" A temporary copy of ") + kWaxmanFileName + " is being used");
-    run.CollectionFileName = kWaxmanCopyName;
+    ConsoleWriteLine(" A temporary copy of " + run.CollectionFileName + " is being used");
+    copy.KeepForRun();
+    run.CollectionFileName = copy.NameToRead();
   }
 }
 

@@ -6,10 +6,11 @@
 #include <fstream>
 #include <random>
 #include <sys/stat.h>
-#include <thread>
 #include <string>
 #include <vector>
 
+#include "collection/game_reader.h"
+#include "platform/text_file.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/stderr_capture.h"
 #include "tests/support/temp_folder.h"
@@ -301,9 +302,11 @@ TEST_F(CollectionLoaderTest, LargeFileLoadsAsSmallOnes) {
   EXPECT_EQ(last.result, GameResult::kBlackWon);
 }
 
-// A collection whose size is not known beforehand (read from a pipe) has its
-// texts kept in several blocks; every game's text stays intact.
-TEST_F(CollectionLoaderTest, StreamOfUnknownSizeLoadsWhole) {
+// A collection that outgrows the room planned for it (a file that grows while
+// it is read) has its texts kept in several blocks; every game's text stays
+// intact. The loader plans room for the file's size when it opens it; here
+// the room of one game is planned, as for a file that was empty then.
+TEST_F(CollectionLoaderTest, TextsBeyondThePlannedRoomStayWhole) {
   const auto stored = [](int n) {
     return "[Event \"Game " + std::to_string(n) + "\"]\r1.e4 e5 2.Nf3 {" + std::string(1000, 'c') + "} 1-0";
   };
@@ -311,17 +314,31 @@ TEST_F(CollectionLoaderTest, StreamOfUnknownSizeLoadsWhole) {
   for (int n = 1; n <= 3000; ++n) {
     file += "[Event \"Game " + std::to_string(n) + "\"]\n\n1. e4 e5 2. Nf3 {" + std::string(1000, 'c') + "} 1-0\n";
   }
+  TempFolder::Write("games.pgn", file);
+  platform::TextFileReader reader;
+  ASSERT_TRUE(reader.Open("games.pgn"));
+  GameIndex index;
+  index.Texts().Plan(GameReader::GatherRoom(MaxGameText));
+  GameReader games(reader, index.Texts(), MaxGameText);
+  for (bool ended = false; !ended;) {
+    ReadOutcome outcome = games.ReadOneGame();
+    ended = outcome.fileEnded;
+    if (outcome.fault == ReadFault::kNone) index.Add(std::move(outcome.game));
+  }
+  ASSERT_EQ(index.Count(), 3000);
+  for (int n = 1; n <= 3000; ++n) ASSERT_EQ(index.Game(n).text.View(), stored(n)) << n;
+}
+
+// Only a regular file is loaded: a named pipe (which would wait for a writer)
+// is refused at once, as a file that cannot be opened.
+TEST_F(CollectionLoaderTest, ANamedPipeIsNotLoaded) {
   ASSERT_EQ(::mkfifo("games.pgn", 0600), 0);
-  std::thread writer([&file] { std::ofstream("games.pgn", std::ios::binary) << file; });
   GameIndex index;
   std::string message;
   ConsoleCapture console("");
-  const bool loaded = IndexCollection("games.pgn", message, index);
-  writer.join();
-  ASSERT_TRUE(loaded) << message;
-  ASSERT_EQ(index.Count(), 3000);
-  for (int n = 1; n <= 3000; ++n) ASSERT_EQ(index.Game(n).text.View(), stored(n)) << n;
-  EXPECT_EQ(console.Output(), "");
+  EXPECT_FALSE(IndexCollection("games.pgn", message, index, {}));
+  EXPECT_EQ(message, "I/O Result : 005 Could not open games.pgn");
+  EXPECT_EQ(index.Count(), 0);
 }
 
 TEST_F(CollectionLoaderTest, ReloadReplacesAndReleaseEmpties) {

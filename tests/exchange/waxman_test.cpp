@@ -12,6 +12,9 @@ namespace {
 
 using testing_support::TempFolder;
 
+constexpr const char* kWaxmanFile = "Waxman position file\r\ne2-e4\r\ne7-e5\r\n";
+constexpr const char* kConverted = "waxman.pos file\r\n1.e2-e4\r\ne7-e5\r\n1/2";
+
 TEST(WaxmanConversionTest, ConvertsTheMovesAfterTheHeader) {
   struct Case {
     std::string bytes;
@@ -56,14 +59,81 @@ TEST(WaxmanConversionTest, ReadsAtMost5000Bytes) {
 
 TEST(WaxmanConversionTest, WritesTheCopyOnlyForAWaxmanFile) {
   TempFolder folder;
-  EXPECT_FALSE(ConvertWaxmanPosition());  // no file
+  EXPECT_FALSE(ConvertWaxmanPosition("waxman.pos"));  // no file
   TempFolder::Write("waxman.pos", "e2-e4\r\ne7-e5\r\ng1-f3\r\nb8-c6\r\n");
-  EXPECT_FALSE(ConvertWaxmanPosition());
+  EXPECT_FALSE(ConvertWaxmanPosition("waxman.pos"));
   EXPECT_FALSE(std::filesystem::exists("~axman.pos"));
-  TempFolder::Write("waxman.pos", "Waxman position file\r\ne2-e4\r\ne7-e5\r\n");
-  EXPECT_TRUE(ConvertWaxmanPosition());
-  EXPECT_EQ(TempFolder::Read("~axman.pos"), "waxman.pos file\r\n1.e2-e4\r\ne7-e5\r\n1/2");
-  EXPECT_EQ(TempFolder::Read("waxman.pos"), "Waxman position file\r\ne2-e4\r\ne7-e5\r\n");
+  TempFolder::Write("waxman.pos", kWaxmanFile);
+  EXPECT_TRUE(ConvertWaxmanPosition("waxman.pos"));
+  EXPECT_EQ(TempFolder::Read("~axman.pos"), kConverted);
+  EXPECT_EQ(TempFolder::Read("waxman.pos"), kWaxmanFile);
+}
+
+// The copy is made anew: a link, or a file that others may hold open, at its
+// name is taken away, and what the link led to keeps its bytes.
+TEST(WaxmanConversionTest, TheCopyNeverWritesThroughWhatStandsAtItsName) {
+  TempFolder folder;
+  TempFolder::Write("waxman.pos", kWaxmanFile);
+  TempFolder::Write("precious.txt", "keep me");
+  std::filesystem::create_symlink("precious.txt", "~axman.pos");
+  ASSERT_TRUE(ConvertWaxmanPosition("waxman.pos"));
+  EXPECT_FALSE(std::filesystem::is_symlink("~axman.pos"));
+  EXPECT_EQ(TempFolder::Read("~axman.pos"), kConverted);
+  EXPECT_EQ(TempFolder::Read("precious.txt"), "keep me");
+
+  std::filesystem::remove("~axman.pos");
+  std::filesystem::create_symlink("/nonexistent/place", "~axman.pos");  // a link that leads nowhere
+  ASSERT_TRUE(ConvertWaxmanPosition("waxman.pos"));
+  EXPECT_EQ(TempFolder::Read("~axman.pos"), kConverted);
+  EXPECT_FALSE(std::filesystem::exists("/nonexistent/place"));
+}
+
+// The file whose name matched is the one read and replaced, in whatever
+// letter case it is written.
+TEST(WaxmanCopyTest, ConvertsAndReplacesTheFileWhoseNameMatched) {
+  TempFolder folder;
+  TempFolder::Write("WAXMAN.POS", kWaxmanFile);
+  {
+    WaxmanCopy copy("WAXMAN.POS");
+    ASSERT_TRUE(copy.Made());
+    EXPECT_EQ(copy.NameToRead(), "~axman.pos");
+    copy.Replace();
+    EXPECT_EQ(copy.NameToRead(), "WAXMAN.POS");
+  }
+  EXPECT_EQ(TempFolder::Read("WAXMAN.POS"), kConverted);
+  EXPECT_FALSE(std::filesystem::exists("~axman.pos"));
+  EXPECT_FALSE(std::filesystem::exists("waxman.pos"));
+}
+
+TEST(WaxmanCopyTest, TheCopyGoesWithTheObjectUnlessKeptForTheRun) {
+  TempFolder folder;
+  TempFolder::Write("Waxman.Pos", kWaxmanFile);
+  {
+    const WaxmanCopy copy("Waxman.Pos");
+    ASSERT_TRUE(copy.Made());
+    EXPECT_TRUE(std::filesystem::exists("~axman.pos"));
+  }
+  EXPECT_FALSE(std::filesystem::exists("~axman.pos"));
+  {
+    WaxmanCopy copy("Waxman.Pos");
+    copy.KeepForRun();
+    EXPECT_EQ(copy.NameToRead(), "~axman.pos");
+  }
+  EXPECT_EQ(TempFolder::Read("~axman.pos"), kConverted);
+  EXPECT_EQ(TempFolder::Read("Waxman.Pos"), kWaxmanFile);
+
+  // Other names, and a file that does not convert, are read as they are.
+  const struct {
+    const char* name;
+    const char* bytes;
+  } plain[] = {{"sub/waxman.pos", kWaxmanFile}, {"waxman.pos.txt", kWaxmanFile}, {"waxman.pos", "e2-e4\r\n"}};
+  std::filesystem::create_directory("sub");
+  for (const auto& c : plain) {
+    TempFolder::Write(c.name, c.bytes);
+    const WaxmanCopy copy(c.name);
+    EXPECT_FALSE(copy.Made()) << c.name;
+    EXPECT_EQ(copy.NameToRead(), c.name);
+  }
 }
 
 TEST(WaxmanLocationTest, TypedLocationBecomesAFolder) {
