@@ -5,6 +5,7 @@
 #include "collection/game_reader.h"
 #include "platform/console.h"
 #include "platform/diagnostics.h"
+#include "platform/progress_line.h"
 #include "platform/text_file.h"
 #include "base/MiscUnit.h"
 #include "base/console_prompts.h"
@@ -51,6 +52,12 @@ bool RestHoldsText(platform::TextFileReader& file) {
   return false;
 }
 
+// What the progress line of a long load says.
+std::string ProgressName(const std::string& name) {
+  constexpr std::size_t kLongestShown = 60;
+  return name.size() <= kLongestShown ? "Reading " + name : "Reading the collection";
+}
+
 }  // namespace
 
 bool IndexCollection(const std::string& name, std::string& message, GameIndex& index,
@@ -73,6 +80,7 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
   // file that grows while it is read gets further blocks.
   index.Texts().Plan(file.Size() + GameReader::GatherRoom(limits.maxGameText));
   GameReader reader(file, index.Texts(), limits.maxGameText);
+  platform::ProgressLine progress(ProgressName(name));
   bool ended = false;
   while (!ended && index.Count() < limits.maxGames) {
     ReadOutcome outcome = reader.ReadOneGame();
@@ -80,9 +88,12 @@ bool IndexCollection(const std::string& name, std::string& message, GameIndex& i
     if (outcome.fault == ReadFault::kNone) {
       index.Add(std::move(outcome.game));
     } else {
+      progress.Wipe();
       ReportFault(outcome, reader.LineCount(), index.Count(), limits);
     }
+    progress.Show(file.BytesRead(), file.Size());
   }
+  progress.Wipe();
   // Blank lines after the last game are no games beyond the limit.
   if (!ended && RestHoldsText(file)) {
     platform::ConsoleWriteLine();

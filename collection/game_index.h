@@ -29,6 +29,7 @@ enum class GameResult : std::int16_t {
   kWhiteWon = 1,
   kDrawn = 2,
   kBlackWon = 3,
+  kUnknown = 4,  // "*": the game is unfinished or its result is not known
 };
 
 // A game's stored text, zero-terminated and never changed. A loaded game's

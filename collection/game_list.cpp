@@ -64,9 +64,14 @@ int NumberWidth(int count) {
   return width;
 }
 
-std::string PgnLine(const std::string& number, std::string_view head, const std::string& white) {
-  std::string line = number + " " + Field(white, 15) + Field(TagValue("WhiteElo", head), 5) + PgnResultMark(head) +
-                     " " + Field(TagValue("Black", head), 15) + Field(TagValue("BlackElo", head), 5) +
+// A game that ended with "*" is marked as of unknown result, whatever its
+// tags or its text say; the others by their Result tag or their text.
+char ResultMark(GameResult result, char markFromText) { return result == GameResult::kUnknown ? '?' : markFromText; }
+
+std::string PgnLine(const std::string& number, std::string_view head, const std::string& white, GameResult result) {
+  std::string line = number + " " + Field(white, 15) + Field(TagValue("WhiteElo", head), 5) +
+                     ResultMark(result, PgnResultMark(head)) + " " + Field(TagValue("Black", head), 15) +
+                     Field(TagValue("BlackElo", head), 5) +
                      Field(TagValue("ECO", head), 4) + SiteAndEvent(head) +
                      Field(CutToWidth(TagValue("Date", head), 4), 5);
   return std::string(CutToWidth(line, kSummaryMax + number.size() - 4));
@@ -106,7 +111,7 @@ std::string TakeYear(std::string& line) {
   return year;
 }
 
-bool LooseLine(const std::string& number, std::string_view head, std::string_view text, std::string& out) {
+bool LooseLine(const std::string& number, std::string_view head, const GameEntry& entry, std::string& out) {
   const std::size_t firstCr = head.find('\r');
   const std::size_t secondCr = firstCr == std::string_view::npos ? firstCr : head.find('\r', firstCr + 1);
   if (secondCr == std::string_view::npos) return false;
@@ -124,8 +129,8 @@ bool LooseLine(const std::string& number, std::string_view head, std::string_vie
   std::string black = line1.substr(dash + 1);
   CollapseBlanks(black);
   const std::string year = TakeYear(line2);
-  out = number + " " + Field(line1.substr(0, dash), 20) + LooseResultMark(text) + " " + Field(black, 24) +
-        Field(line2, 20) + year;
+  const char mark = ResultMark(entry.result, LooseResultMark(entry.text));
+  out = number + " " + Field(line1.substr(0, dash), 20) + mark + " " + Field(black, 24) + Field(line2, 20) + year;
   return true;
 }
 
@@ -146,12 +151,15 @@ std::string TagValue(std::string_view tag, std::string_view text) {
 }
 
 std::string GameSummaryLine(const GameIndex& index, int n) {
-  const std::string_view text = index.Game(n).text;
+  const GameEntry& entry = index.Game(n);
+  const std::string_view text = entry.text;
   const std::string_view head = CutBytesAtCharacter(text, kHeadLength);
   const std::string number = RightAligned(n, NumberWidth(index.Count()));
-  if (const std::string white = TagValue("White", head); !white.empty()) return PgnLine(number, head, white);
+  if (const std::string white = TagValue("White", head); !white.empty()) {
+    return PgnLine(number, head, white, entry.result);
+  }
   std::string line;
-  if (LooseLine(number, head, text, line)) return line;
+  if (LooseLine(number, head, entry, line)) return line;
   line = number + " " + std::string(CutToWidth(CutBytesAtCharacter(text, 4 * kSummaryMax), kSummaryMax - 1));
   std::replace(line.begin(), line.end(), '\r', ' ');
   return line;

@@ -14,11 +14,13 @@ static_assert(platform::kLineReadSlack >= kStoredLineReadAhead);
 
 }  // namespace
 
-GameReader::GameReader(platform::TextFileReader& file, GameTextArena& texts, std::int32_t maxGameText)
+GameReader::GameReader(platform::TextFileReader& file, GameTextArena& texts, std::int32_t maxGameText,
+                       StoredLinePass appendStoredLine)
     : file_(file),
       texts_(texts),
       maxGameText_(static_cast<std::size_t>(maxGameText)),
-      gatherRoom_(GatherRoom(maxGameText)) {}
+      gatherRoom_(GatherRoom(maxGameText)),
+      appendStoredLine_(appendStoredLine) {}
 
 // Each line is collapsed and stripped of the blanks next to periods as it is
 // appended. The limit counts the text as it is before the periods' blanks go

@@ -41,8 +41,11 @@ class GameReader {
   }
 
   // A game's text may hold up to maxGameText characters (counted with the
-  // blanks around periods still in it).
-  GameReader(platform::TextFileReader& file, GameTextArena& texts, std::int32_t maxGameText);
+  // blanks around periods still in it). The stored form is made by the given
+  // pass (benchmarks compare them), by default the widest the processor
+  // offers.
+  GameReader(platform::TextFileReader& file, GameTextArena& texts, std::int32_t maxGameText,
+             StoredLinePass appendStoredLine = BestStoredLineReadAhead());
 
   ReadOutcome ReadOneGame();
 
@@ -55,7 +58,7 @@ class GameReader {
   std::size_t maxGameText_;
   std::size_t gatherRoom_;
   std::int32_t lineCount_ = 0;
-  StoredLinePass appendStoredLine_ = BestStoredLineReadAhead();
+  StoredLinePass appendStoredLine_;
 };
 
 }  // namespace zenthor

@@ -30,6 +30,10 @@ constexpr std::array<TerminatorForm, 18> kTerminators{{
     {"4:4", GameResult::kDrawn},
 }};
 
+// A line whose last word is "*" ends an unfinished game, or one whose result
+// is not known.
+constexpr TerminatorForm kUnknownResult{"*", GameResult::kUnknown};
+
 bool IsFileLetter(char c) { return c >= 'a' && c <= 'h'; }
 bool IsKnightTarget(char c) { return std::string_view("abcfgh").find(c) != std::string_view::npos; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -53,6 +57,7 @@ bool BeginsMoveOne(std::string_view text, std::size_t at) {
 constexpr auto kCanEndTerminator = [] {
   std::array<bool, 256> table{};
   for (const TerminatorForm& t : kTerminators) table[static_cast<unsigned char>(t.form.back())] = true;
+  table[static_cast<unsigned char>(kUnknownResult.form.back())] = true;
   return table;
 }();
 
@@ -64,6 +69,7 @@ const TerminatorForm* FindTerminator(std::string_view line) {
   if (line.empty() || !CanEndTerminator(line.back())) return nullptr;
   const std::size_t blank = line.rfind(' ');
   const std::string_view word = blank == std::string_view::npos ? line : line.substr(blank + 1);
+  if (word == kUnknownResult.form) return &kUnknownResult;
   if (word.size() < 3 || word.size() > 7) return nullptr;
   for (const TerminatorForm& t : kTerminators) {
     if (t.form == word) return &t;
@@ -95,8 +101,28 @@ std::size_t RemoveBlanksAroundPeriods(char* text, std::size_t length) {
   return out;
 }
 
+namespace {
+
+// Whether a stored line (lines are joined by CR) is a tag line: it begins
+// with "[" and ends with "]" (one or more tag pairs). Tag values may quote
+// moves ('[Opening "Indian: 1.d4 Nf6 2.Nf3"]') that must not begin the move
+// text.
+bool IsTagLine(std::string_view line) { return !line.empty() && line.front() == '[' && line.back() == ']'; }
+
+}  // namespace
+
 std::optional<std::size_t> FindMoveOne(std::string_view text) {
+  std::size_t lineEnd = 0;  // the line before lineEnd has been looked at
   for (std::size_t at = text.find('1'); at != std::string_view::npos; at = text.find('1', at + 1)) {
+    if (at >= lineEnd) {
+      // The first "1" of a new line: a tag line is skipped whole.
+      const std::size_t lineStart = at == 0 ? 0 : text.rfind('\r', at - 1) + 1;  // npos + 1 is 0
+      lineEnd = std::min(text.find('\r', at), text.size());
+      if (IsTagLine(text.substr(lineStart, lineEnd - lineStart))) {
+        at = lineEnd;
+        continue;
+      }
+    }
     if (BeginsMoveOne(text, at)) return at;
   }
   return std::nullopt;

@@ -19,7 +19,8 @@ struct TerminatorForm {
 
 // The terminator of a line whose blanks are already collapsed: the line must
 // not end with "]" and its last word must be one of the result forms exactly
-// (letter case counts). Null when the line does not end a game.
+// (letter case counts), or "*" (result unknown). Null when the line does not
+// end a game.
 const TerminatorForm* FindTerminator(std::string_view line);
 
 // The terminator of a line as read from the file (blanks not yet collapsed);

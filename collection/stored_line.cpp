@@ -7,8 +7,14 @@
 #include <emmintrin.h>
 #endif
 
-#if defined(ZENTHOR_STORED_LINE_AVX2)
-#include "collection/stored_line_avx2.h"
+// The 32-bytes-at-a-time pass is built on x86-64 by GCC and Clang, for
+// processors with AVX2 (chosen when the program runs): only its own functions
+// are compiled for AVX2, so nothing shared is emitted with instructions other
+// processors lack.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZENTHOR_STORED_LINE_AVX2 1
+#define ZENTHOR_AVX2 __attribute__((target("avx2")))
+#include <immintrin.h>
 #endif
 
 namespace zenthor {
@@ -59,77 +65,117 @@ std::size_t AppendStoredLineScalar(std::string_view line, char* out, std::size_t
 
 namespace {
 
-// Where the fast pass stands in a line: the output position and what the
+// Where a block pass stands in a line: the output position and what the
 // character before the next block was.
 struct BlockState {
   std::size_t o;
-  unsigned blankBefore = 0;   // 1 when it was a blank
-  unsigned periodBefore = 0;  // 1 when it was a period
+  std::uint32_t blankBefore = 0;   // 1 when it was a blank
+  std::uint32_t periodBefore = 0;  // 1 when it was a period
 };
 
-// Appends the first n (1 to 16) characters of the block v, whose
-// character after them is next, leaving out the blanks next to a period.
-// False, with nothing written, when the block holds a tab or a run of blanks.
-[[gnu::always_inline]] inline bool AppendBlock(__m128i v, unsigned n, char next, char* out, BlockState& state) {
-  const unsigned valid = n >= 16 ? 0xFFFFU : (1U << n) - 1;
-  const auto mask = [&](char c) {
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)))) & valid;
-  };
-  const unsigned blanks = mask(' ');
-  if (mask('\t') != 0 || (blanks & ((blanks << 1) | state.blankBefore)) != 0) return false;
-  const unsigned periods = mask('.') | (next == '.' ? 1U << n : 0U);
-  const unsigned drop = blanks & ((periods << 1) | state.periodBefore | (periods >> 1));
-  state.blankBefore = (blanks >> 15) & 1U;
-  state.periodBefore = (periods >> 15) & 1U;
-  if (drop == 0) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + state.o), v);
-    state.o += n;
-    return true;
-  }
-  // The pieces between dropped blanks, each written 16 bytes wide from a copy
-  // of the block (the excess is overwritten by what follows).
-  alignas(16) char block[32] = {};
-  _mm_store_si128(reinterpret_cast<__m128i*>(block), v);
-  unsigned from = 0;
-  for (unsigned rest = drop; rest != 0; rest &= rest - 1) {
-    const auto at = static_cast<unsigned>(__builtin_ctz(rest));
-    std::memcpy(out + state.o, block + from, 16);
-    state.o += at - from;
-    from = at + 1;
-  }
-  std::memcpy(out + state.o, block + from, 16);
-  state.o += n - from;
+// Which of a block's n characters (whose character after them is next) are
+// blanks next to a period, to be left out; false when the block holds a tab
+// or a run of blanks. blanks, tabs and periods have a bit per character of
+// the block, which is width characters wide.
+template <unsigned width>
+[[gnu::always_inline]] inline bool BlanksToDrop(std::uint32_t blanks, std::uint32_t tabs, std::uint32_t periods,
+                                                unsigned n, char next, BlockState& state, std::uint32_t& drop) {
+  if (tabs != 0 || (blanks & ((blanks << 1) | state.blankBefore)) != 0) return false;
+  // The period after the block counts for a blank in its last place.
+  const std::uint64_t withNext = periods | (next == '.' ? std::uint64_t{1} << n : 0U);
+  drop = static_cast<std::uint32_t>(blanks & ((withNext << 1) | state.periodBefore | (withNext >> 1)));
+  state.blankBefore = (blanks >> (width - 1)) & 1U;
+  state.periodBefore = (periods >> (width - 1)) & 1U;
   return true;
 }
 
-// Lines without tabs or runs of blanks (nearly all) are copied 16 bytes at a
-// time; only the blanks next to periods are left out. Any other line goes
-// through the one-character-at-a-time pass. With readAhead, the 16 bytes after
-// the line may be read, so that its last block is loaded whole too.
-[[gnu::always_inline]] inline std::size_t AppendStoredLineBlocks(std::string_view line, char* out, std::size_t& outLength, bool readAhead) {
+// Writes the first n characters of block (a copy of width bytes, with width
+// bytes of room after every piece) to out without the places set in drop:
+// the pieces between dropped blanks, each written width bytes wide (the
+// excess is overwritten by what follows).
+template <std::size_t width>
+[[gnu::always_inline]] inline void CopyPieces(const char* block, unsigned n, std::uint32_t drop, char* out,
+                                              std::size_t& o) {
+  unsigned from = 0;
+  for (std::uint32_t rest = drop; rest != 0; rest &= rest - 1) {
+    const auto at = static_cast<unsigned>(__builtin_ctz(rest));
+    std::memcpy(out + o, block + from, width);
+    o += at - from;
+    from = at + 1;
+  }
+  std::memcpy(out + o, block + from, width);
+  o += n - from;
+}
+
+// Appends the first n (1 to 16) characters of the 16 bytes at blockStart,
+// whose character after them is next, leaving out the blanks next to a
+// period. False, with nothing written, when the block holds a tab or a run of
+// blanks.
+[[gnu::always_inline]] inline bool AppendBlock16(const char* blockStart, unsigned n, char next, char* out,
+                                                 BlockState& state) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blockStart));
+  const std::uint32_t valid = n >= 16 ? 0xFFFFU : (1U << n) - 1;
+  const auto mask = [&](char c) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)))) & valid;
+  };
+  std::uint32_t drop = 0;
+  if (!BlanksToDrop<16>(mask(' '), mask('\t'), mask('.'), n, next, state, drop)) return false;
+  if (drop == 0) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + state.o), v);
+    state.o += n;
+  } else {
+    CopyPieces<16>(blockStart, n, drop, out, state.o);
+  }
+  return true;
+}
+
+#if defined(ZENTHOR_STORED_LINE_AVX2)
+
+// The places of the character c in v.
+ZENTHOR_AVX2 inline std::uint32_t Places32(__m256i v, char c) {
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(c))));
+}
+
+// The same as AppendBlock16 for the first n (1 to 32) characters of 32
+// bytes, on processors with AVX2.
+ZENTHOR_AVX2 inline bool AppendBlock32(const char* blockStart, unsigned n, char next, char* out, BlockState& state) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(blockStart));
+  const std::uint32_t valid = n >= 32 ? 0xFFFFFFFFU : (1U << n) - 1;
+  std::uint32_t drop = 0;
+  if (!BlanksToDrop<32>(Places32(v, ' ') & valid, Places32(v, '\t') & valid, Places32(v, '.') & valid, n, next, state,
+                        drop)) {
+    return false;
+  }
+  if (drop == 0) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + state.o), v);
+    state.o += n;
+  } else {
+    CopyPieces<32>(blockStart, n, drop, out, state.o);
+  }
+  return true;
+}
+
+#endif
+
+// Lines without tabs or runs of blanks (nearly all) are copied a block of
+// width bytes at a time by appendBlock; only the blanks next to periods are
+// left out. Any other line goes through the one-character-at-a-time pass.
+// The bytes after the line may be read, so that its last block is loaded
+// whole too.
+template <unsigned width, typename AppendBlockFn>
+[[gnu::always_inline]] inline std::size_t AppendStoredLineBlocks(std::string_view line, char* out,
+                                                                 std::size_t& outLength, AppendBlockFn appendBlock) {
   const char* in = line.data();
   const auto [start, end] = TrimBlanks(line);
   BlockState state{outLength};
   std::size_t i = start;
-  for (; i + 16 <= end; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    // A blank in the block's last place is inner, so the character after it
-    // is in the line.
-    const char next = i + 16 < end ? in[i + 16] : '\0';
-    if (!AppendBlock(v, 16, next, out, state)) return AppendStoredLineScalar(line, out, outLength);
+  // A blank in a block's last place is inner, so the character after it is
+  // in the line.
+  for (; i + width <= end; i += width) {
+    if (!appendBlock(in + i, width, in[i + width], out, state)) return AppendStoredLineScalar(line, out, outLength);
   }
-  if (i < end) {  // the last few characters; the line's last is no blank
-    __m128i v;
-    if (readAhead) {
-      v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    } else {
-      alignas(16) char tail[16] = {};
-      std::memcpy(tail, in + i, end - i);
-      v = _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
-    }
-    if (!AppendBlock(v, static_cast<unsigned>(end - i), '\0', out, state)) {
-      return AppendStoredLineScalar(line, out, outLength);
-    }
+  if (i < end && !appendBlock(in + i, static_cast<unsigned>(end - i), '\0', out, state)) {
+    return AppendStoredLineScalar(line, out, outLength);
   }
   outLength = state.o;
   return end - start;
@@ -137,55 +183,29 @@ struct BlockState {
 
 }  // namespace
 
-std::size_t AppendStoredLine(std::string_view line, char* out, std::size_t& outLength) {
-  return AppendStoredLineBlocks(line, out, outLength, false);
-}
-
 std::size_t AppendStoredLineReadAhead16(std::string_view line, char* out, std::size_t& outLength) {
-  return AppendStoredLineBlocks(line, out, outLength, true);
+  return AppendStoredLineBlocks<16>(line, out, outLength, AppendBlock16);
 }
 
 #if defined(ZENTHOR_STORED_LINE_AVX2)
 
-std::size_t AppendStoredLineReadAheadAvx2(std::string_view line, char* out, std::size_t& outLength) {
-  const auto [start, end] = TrimBlanks(line);
-  if (AppendStoredBlocksAvx2(line.data(), start, end, out, outLength)) return end - start;
-  return AppendStoredLineScalar(line, out, outLength);
-}
-
-std::size_t AppendStoredLineReadAheadVbmi2(std::string_view line, char* out, std::size_t& outLength) {
-  const auto [start, end] = TrimBlanks(line);
-  if (AppendStoredBlocksVbmi2(line.data(), start, end, out, outLength)) return end - start;
-  return AppendStoredLineScalar(line, out, outLength);
+ZENTHOR_AVX2 std::size_t AppendStoredLineReadAheadAvx2(std::string_view line, char* out, std::size_t& outLength) {
+  return AppendStoredLineBlocks<32>(line, out, outLength, AppendBlock32);
 }
 
 bool StoredLineAvx2Available() { return __builtin_cpu_supports("avx2"); }
 
-bool StoredLineVbmi2Available() {
-  return StoredLineAvx2Available() && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
-         __builtin_cpu_supports("avx512vbmi2");
-}
-
 #else
 
 std::size_t AppendStoredLineReadAheadAvx2(std::string_view line, char* out, std::size_t& outLength) {
   return AppendStoredLineReadAhead16(line, out, outLength);
 }
 
-std::size_t AppendStoredLineReadAheadVbmi2(std::string_view line, char* out, std::size_t& outLength) {
-  return AppendStoredLineReadAhead16(line, out, outLength);
-}
-
 bool StoredLineAvx2Available() { return false; }
-bool StoredLineVbmi2Available() { return false; }
 
 #endif
 
 #else
-
-std::size_t AppendStoredLine(std::string_view line, char* out, std::size_t& outLength) {
-  return AppendStoredLineScalar(line, out, outLength);
-}
 
 std::size_t AppendStoredLineReadAhead16(std::string_view line, char* out, std::size_t& outLength) {
   return AppendStoredLineScalar(line, out, outLength);
@@ -195,19 +215,12 @@ std::size_t AppendStoredLineReadAheadAvx2(std::string_view line, char* out, std:
   return AppendStoredLineScalar(line, out, outLength);
 }
 
-std::size_t AppendStoredLineReadAheadVbmi2(std::string_view line, char* out, std::size_t& outLength) {
-  return AppendStoredLineScalar(line, out, outLength);
-}
-
 bool StoredLineAvx2Available() { return false; }
-bool StoredLineVbmi2Available() { return false; }
 
 #endif
 
 StoredLinePass BestStoredLineReadAhead() {
-  if (StoredLineVbmi2Available()) return AppendStoredLineReadAheadVbmi2;
-  if (StoredLineAvx2Available()) return AppendStoredLineReadAheadAvx2;
-  return AppendStoredLineReadAhead16;
+  return StoredLineAvx2Available() ? AppendStoredLineReadAheadAvx2 : AppendStoredLineReadAhead16;
 }
 
 }  // namespace zenthor

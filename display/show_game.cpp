@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/pack_position.h"
+#include "interpreter/en_passant_marks.h"
 #include "interpreter/replay.h"
 #include "interpreter/tokenizer.h"
 #include "platform/console.h"
@@ -124,11 +125,20 @@ std::string ReplayForShowing(const GameEntry& entry, const ShowGameStorage& stor
   storage.game.ResetGame();
   const std::string_view moveText =
       entry.text.View().substr(entry.moveStart, static_cast<std::size_t>(entry.moveLength));
-  if (NeedsCleaning(moveText)) {
-    std::string cleaned = CleanMoveText(moveText);
-    const auto length = static_cast<std::int32_t>(cleaned.size());
-    const GameEntry cleanedEntry{std::move(cleaned), 0, length, entry.result};
-    TokenizeMoveText(tokens, cleanedEntry, MaxHalfMoves);
+  bool ownCopy = NeedsCleaning(moveText);
+  std::string copy = ownCopy ? CleanMoveText(moveText) : std::string();
+  if (MayHoldEnPassantMark(ownCopy ? std::string_view(copy) : moveText)) {
+    // En passant written apart ('dxe6 e.p.') is blanked in a copy.
+    if (!ownCopy) copy = moveText;
+    ownCopy = true;
+    BlankEnPassantMarks(storage.game, copy.data(), copy.size());
+    copy.erase(copy.find_last_not_of(' ') + 1);  // the tokenizer wants no blank at the end
+    storage.game.ResetGame();
+  }
+  if (ownCopy) {
+    const auto length = static_cast<std::int32_t>(copy.size());
+    const GameEntry copyEntry{std::move(copy), 0, length, entry.result};
+    TokenizeMoveText(tokens, copyEntry, MaxHalfMoves);
   } else {
     TokenizeMoveText(tokens, entry, MaxHalfMoves);
   }

@@ -216,11 +216,23 @@ void MarkAdvantageLevels(MoveLines& lines, ScoreReader& scores) {
   }
 }
 
+namespace {
+
+// A book line stays whole; a swing mark on it stands in its own column,
+// between the book comment and the evaluation ('e5 {Book} - 0.30 Nc6 d4').
+void ShowSwingMarkOnBookLine(std::string& text, char mark) {
+  if (mark == '-' || mark == '+') text[kMarkColumn - 1] = mark;
+}
+
+}  // namespace
+
 void ApplyMarks(MoveLines& lines) {
   for (std::size_t j = 0; j < lines.size(); ++j) {
     std::string& text = lines[j].text;
     const char mark = lines[j].mark;
-    if (text.size() >= kMarkColumn && text[kRemarkColumn - 1] != '{') {
+    if (text.size() >= kMarkColumn && text[kRemarkColumn - 1] == '{') {
+      ShowSwingMarkOnBookLine(text, mark);
+    } else if (text.size() >= kMarkColumn) {
       switch (mark) {
         case ' ':
           CutLine(text);

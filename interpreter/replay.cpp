@@ -4,9 +4,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "interpreter/en_passant_marks.h"
 #include "interpreter/tokenizer.h"
 #include "base/MiscUnit.h"
 
@@ -163,8 +165,9 @@ class WorkingCopy {
   char keptAside_ = '\0';
 };
 
-// The cleaning steps the request named, in place.
-void CleanCopy(const Steps& steps, char* copy) {
+// The cleaning steps the request named, in place; true when the text may
+// hold en-passant marks written apart, which the play then drops.
+bool CleanCopy(ChessGame& game, const Steps& steps, char* copy) {
   if (steps.carriageReturns) {
     const std::size_t length = std::strlen(copy);
     for (char* cr = static_cast<char*>(std::memchr(copy, '\r', length)); cr != nullptr;
@@ -173,18 +176,23 @@ void CleanCopy(const Steps& steps, char* copy) {
     }
   }
   if (steps.annotations && std::strpbrk(copy, "${([") != nullptr) StripAnnotations(copy);
+  const bool marks = MayHoldEnPassantMark(copy);
+  // En-passant marks go before the move numbers, whose removal would split
+  // "e.p." into words.
+  if (marks && steps.moveNumbers) BlankEnPassantMarks(game, copy, std::strlen(copy));
   if (steps.moveNumbers) RemoveMoveNumbers(copy);
+  return marks;
 }
 
 // Plays the move of every token of the cleaned text until the request's
 // limit. False at a move that cannot be played, which the message names.
-bool PlayTokens(ChessGame& game, ReplayRequest& request, const char* copy) {
+bool PlayTokens(ChessGame& game, ReplayRequest& request, char* copy, bool marks) {
   const int limit = std::min<int>(request.limit, MaxHalfMoves);
   int count = 0;
-  const char* p = copy;
-  const char* const textEnd = copy + std::strlen(copy);
+  char* p = copy;
+  char* const textEnd = copy + std::strlen(copy);
   do {
-    const char* end = TokenEnd(p, textEnd);
+    char* end = p + (TokenEnd(p, textEnd) - p);
     const std::string_view move = MoveTextOf(std::string_view(p, static_cast<std::size_t>(end - p)));
     if (!move.empty()) {
       ++count;
@@ -194,6 +202,7 @@ bool PlayTokens(ChessGame& game, ReplayRequest& request, const char* copy) {
         return false;
       }
       if (request.afterEachMove) request.afterEachMove(game);
+      if (marks && JustCapturedEnPassant(game)) end = BlankEnPassantMarkAfter(end, textEnd);
     }
     p = *end == '\0' ? end : end + 1;
   } while (count < limit && *p != '\0');
@@ -240,11 +249,28 @@ void StripAnnotations(char* text) {
 bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text) {
   const Steps steps = TakeSections(request.sections);
   WorkingCopy copy(request, text);
-  CleanCopy(steps, copy.text());
+  const bool marks = CleanCopy(game, steps, copy.text());
   game.ResetGame();
-  if (!PlayTokens(game, request, copy.text())) return false;
+  if (!PlayTokens(game, request, copy.text(), marks)) return false;
   if (steps.board) game.ExportBoard(request.board, true);
   return true;
+}
+
+// The replay itself blanks the marks in its copy, which a buffer of the
+// caller's keeps; the line breaks, which the replay does not read as blanks,
+// are blanks there.
+void BlankEnPassantMarks(ChessGame& game, char* text, std::size_t length) {
+  std::string words(text, length);
+  std::replace(words.begin(), words.end(), '\r', ' ');
+  std::vector<char> blanked(length + 1);
+  ReplayRequest whole;
+  whole.limit = MaxHalfMoves;
+  whole.buffer = blanked.data();
+  whole.bufferSize = blanked.size();
+  RunReplay(game, whole, words.c_str());
+  for (std::size_t i = 0; i < length; ++i) {
+    if (blanked[i] == ' ' && text[i] != '\r') text[i] = ' ';
+  }
 }
 
 }  // namespace zenthor

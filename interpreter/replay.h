@@ -42,6 +42,13 @@ struct ReplayRequest {
 // be played: the message names it and game stays at the position before it.
 bool RunReplay(ChessGame& game, ReplayRequest& request, const char* text);
 
+// Replays a move text (words separated by blanks or CRs, move numbers
+// allowed) from the starting position and blanks every en-passant mark that
+// follows a capture en passant ('dxe6 e.p.'), up to the first move that
+// cannot be played. The text keeps its length; game is left where the replay
+// stopped.
+void BlankEnPassantMarks(ChessGame& game, char* text, std::size_t length);
+
 // Blanks comments in braces, variations in parentheses, bracketed text and
 // numeric annotation glyphs ('$14') in place, then collapses the blanks.
 void StripAnnotations(char* text);

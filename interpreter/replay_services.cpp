@@ -99,12 +99,16 @@ ReplayPosition BoardAtHalfMove(ChessGame& game, const GameEntry& entry, int n) {
   return result;
 }
 
-std::string HalfMoveLabel(ChessGame& game, const GameEntry& entry, int n) {
+std::string WholeHalfMoveLabel(ChessGame& game, const GameEntry& entry, int n) {
   std::vector<char> buffer;
   if (!CleanedMoveText(game, entry, buffer)) return "???";
   std::vector<char> word(buffer.size() + 1, '\0');
   GetWordP(' ', word.data(), buffer.data(), n, static_cast<int>(buffer.size()));
-  return FormatMoveLabel(n, word.data()).substr(0, kMoveTextLength);
+  return FormatMoveLabel(n, word.data());
+}
+
+std::string HalfMoveLabel(ChessGame& game, const GameEntry& entry, int n) {
+  return WholeHalfMoveLabel(game, entry, n).substr(0, kMoveTextLength);
 }
 
 std::optional<std::string> TextUpToHalfMove(ChessGame& game, const GameEntry& entry, int n) {

@@ -52,6 +52,10 @@ ReplayPosition BoardAtHalfMove(ChessGame& game, const GameEntry& entry, int n);
 // "???" when the game text cannot be read.
 std::string HalfMoveLabel(ChessGame& game, const GameEntry& entry, int n);
 
+// The same label with its move number and period(s) whole and only the move
+// cut to 8 characters ('13...Rxd7', '100...exd8=Q+'); "???" as above.
+std::string WholeHalfMoveLabel(ChessGame& game, const GameEntry& entry, int n);
+
 // The moves of half-moves 1 to n without move numbers, one blank between
 // them ('e4 e5 Nf3'); nothing when the game has fewer than n half-moves.
 std::optional<std::string> TextUpToHalfMove(ChessGame& game, const GameEntry& entry, int n);

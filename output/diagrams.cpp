@@ -41,10 +41,14 @@ void ReportGameError(const std::string& message) {
   ConsoleWriteLine();
 }
 
-// "  after 12...Nf6"; nothing for the starting position.
+// "  after 12...Nf6"; nothing for the starting position. The move number is
+// kept whole and only the move is cut (to 8 characters), so a caption never
+// names a different move than the one that led to the board.
 std::string DiagramCaption(ChessGame& game, const GameEntry& entry, std::int32_t halfMove) {
   if (halfMove < 1) return "";
-  return "  after " + HalfMoveLabel(game, entry, halfMove);
+  std::string caption = "  after " + WholeHalfMoveLabel(game, entry, halfMove);
+  caption.resize(std::min(caption.size(), kCaptionMax));
+  return caption;
 }
 
 // The caption with its move in the font's figurines: a tab, "after " and the

@@ -51,6 +51,7 @@ std::string_view ResultText(const GameEntry& entry) {
     case GameResult::kWhiteWon: return "1-0";
     case GameResult::kDrawn: return entry.text.View().starts_with('[') ? "1/2-1/2" : "1/2";
     case GameResult::kBlackWon: return "0-1";
+    case GameResult::kUnknown: return "*";
     default: return "";
   }
 }

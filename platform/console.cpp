@@ -75,6 +75,8 @@ void ConsoleWriteLine(std::string_view text) {
   ConsoleWrite("\n");
 }
 
+bool ConsoleAtLineStart() { return atLineStart; }
+
 void ConsoleFlush() {
   errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) OutputFailed(errno != 0 ? errno : EIO);

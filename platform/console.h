@@ -26,6 +26,10 @@ void ConsoleOpen();
 // Writes text as it is; a line end is "\n".
 void ConsoleWrite(std::string_view text);
 void ConsoleWriteLine(std::string_view text = {});
+// Whether the last character written ended a line (or nothing was written
+// yet), so that the cursor stands at a line's start.
+bool ConsoleAtLineStart();
+
 // Sends what was written on. When standard output cannot be written (a full
 // disk, a closed pipe) the run ends at once with a message on standard error
 // and the status kOutputFailedStatus.

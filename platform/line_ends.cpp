@@ -37,20 +37,4 @@ std::size_t FindLineEnd16(const char* data, std::size_t from, std::size_t to) {
   return FindLineEndBytewise(data, i, to);
 }
 
-bool LineEndsAvx2Available() {
-#if defined(ZENTHOR_LINE_ENDS_AVX2)
-  return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
-}
-
-#if !defined(ZENTHOR_LINE_ENDS_AVX2)
-std::size_t FindLineEndAvx2(const char* data, std::size_t from, std::size_t to) {
-  return FindLineEnd16(data, from, to);
-}
-#endif
-
-LineEndFinder BestLineEndFinder() { return LineEndsAvx2Available() ? FindLineEndAvx2 : FindLineEnd16; }
-
 }  // namespace zenthor::platform

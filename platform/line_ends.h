@@ -10,16 +10,9 @@ namespace zenthor::platform {
 // data[from, to), or to.
 using LineEndFinder = std::size_t (*)(const char* data, std::size_t from, std::size_t to);
 
-// The widest pass the processor offers; chosen once by a reader, not at
-// every line.
-LineEndFinder BestLineEndFinder();
-
-// The passes: one byte at a time, 16 at a time (on processors with SSE2,
-// otherwise one at a time) and 32 at a time (only where
-// LineEndsAvx2Available() is true).
+// The passes: one byte at a time, and 16 at a time (on processors with
+// SSE2, otherwise one at a time), which a reader uses.
 std::size_t FindLineEndBytewise(const char* data, std::size_t from, std::size_t to);
 std::size_t FindLineEnd16(const char* data, std::size_t from, std::size_t to);
-std::size_t FindLineEndAvx2(const char* data, std::size_t from, std::size_t to);
-bool LineEndsAvx2Available();
 
 }  // namespace zenthor::platform

@@ -41,7 +41,7 @@ bool TextFileReader::Open(const std::string& name) {
   fd_ = fd;
   size_ = ::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
   fileDone_ = textDone_ = skipLf_ = skipLine_ = false;
-  pos_ = end_ = 0;
+  pos_ = end_ = bytesFetched_ = 0;
   return true;
 }
 
@@ -50,7 +50,7 @@ void TextFileReader::Close() {
   fd_ = -1;
   buffer_.reset();
   data_ = nullptr;
-  pos_ = end_ = 0;
+  pos_ = end_ = bytesFetched_ = 0;
 }
 
 bool TextFileReader::Refill() {
@@ -71,6 +71,7 @@ bool TextFileReader::Refill() {
     const ssize_t got = ::read(fd_, data_ + end_, kBufferSize - kLineReadSlack - end_);
     if (got > 0) {
       end_ += static_cast<std::size_t>(got);
+      bytesFetched_ += static_cast<std::size_t>(got);
       std::memset(data_ + end_, 0, kLineReadSlack);  // what may be read past the last line has a value
       return true;
     }

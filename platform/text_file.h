@@ -36,6 +36,8 @@ inline constexpr std::size_t kLineReadSlack = 32;
 class TextFileReader {
  public:
   TextFileReader() = default;
+  // A reader that finds line ends with the given pass (benchmarks compare them).
+  explicit TextFileReader(LineEndFinder findLineEnd) : findLineEnd_(findLineEnd) {}
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
   ~TextFileReader();
@@ -48,6 +50,9 @@ class TextFileReader {
 
   // The size of the open file in bytes when it was opened.
   std::size_t Size() const { return size_; }
+
+  // Bytes of the file taken so far: where the next line begins.
+  std::size_t BytesRead() const { return bytesFetched_ - (end_ - pos_); }
 
   // True when no character is left before the end of the text.
   bool AtEnd() { return !HasChar(); }
@@ -98,7 +103,8 @@ class TextFileReader {
   char* data_ = nullptr;      // the text at hand, in buffer_
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
-  LineEndFinder findLineEnd_ = BestLineEndFinder();
+  std::size_t bytesFetched_ = 0;  // bytes read from the file into the buffer
+  LineEndFinder findLineEnd_ = FindLineEnd16;
 };
 
 // A text file being written, all or nothing. Create writes a regular file

@@ -61,6 +61,8 @@ class ChessGame {
   std::span<const MoveRecord> MoveHistory() const {
     return {history_.get(), static_cast<std::size_t>(halfMovesPlayed_)};
   }
+  // Half-move n, 1 <= n <= halfMovesPlayed.
+  const MoveRecord& HistoryRecord(int n) const { return history_[n - 1]; }
   // The move being read: filled by ParseMoveText, completed by ResolveMove,
   // checked and stored by ExecuteMove.
   const MoveRecord& current() const { return current_; }

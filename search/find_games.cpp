@@ -7,6 +7,7 @@
 #include "collection/save_games.h"
 #include "collection/selection_set.h"
 #include "platform/console.h"
+#include "platform/progress_line.h"
 #include "search/find_expression.h"
 #include "search/game_text_matcher.h"
 #include "base/MiscUnit.h"
@@ -81,14 +82,18 @@ void FindGames(const GameIndex& games, const std::string& line, bool& findNoteDu
   ConsoleWriteLine();
   GameTextMatcher matcher;
   int matches = 0;
+  platform::ProgressLine progress("Searching");
   for (int n = 1; n <= count; ++n) {
+    progress.Show(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(count));
     const bool match = expressionMode ? matcher.Satisfies(games.Game(n).text.View(), expression)
                                       : matcher.Contains(games.Game(n).text.View(), *findString);
     if (!match) continue;
     ++matches;
+    progress.Wipe();
     ConsoleWriteLine(GameSummaryLine(games, n));
     if (selection) selection->MarkGame(n);
   }
+  progress.Wipe();
   if (matches == 0) {
     ConsoleWriteLine();
     ConsoleWriteLine(" No matches found");

@@ -8,6 +8,7 @@
 #include "exchange/waxman.h"
 #include "interpreter/replay_services.h"
 #include "platform/console.h"
+#include "platform/progress_line.h"
 #include "search/next_display.h"
 #include "search/position_file.h"
 #include "search/position_matcher.h"
@@ -106,16 +107,21 @@ class Search {
       ConsoleWriteLine();
     }
     bool listed = false;
+    platform::ProgressLine progress("Searching");
     for (int i = 1; i <= count_; ++i) {
+      progress.Show(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(count_));
       if (FirstPass() && !listed && i % kProgressEvery == 0) {
+        progress.Wipe();
         ConsoleWriteLine(" " + RightAligned(i, 4) + " games searched");
       }
       const GameAtHalfMove at = matcher_.Examine(i, n);
       if (at.skipped) {
+        progress.Wipe();
         ConsoleWriteLine("Game " + std::to_string(i) + " skipped: " + std::string(at.message));
         continue;
       }
       if (!at.matches) continue;
+      progress.Wipe();
       if (!listed && i >= kProgressEvery && FirstPass()) ConsoleWriteLine();
       if (selection_.IsGameMarked(i)) continue;
       ConsoleWriteLine(GameSummaryLine(games_, i));

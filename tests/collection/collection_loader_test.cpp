@@ -81,8 +81,14 @@ TEST_F(CollectionLoaderTest, TerminatorRules) {
       // The result on a line of its own: the move text ends before the CR.
       {"1.d4 d5\n1/2-1/2\n", 1, GameResult::kDrawn, "1.d4 d5"},
       {"1.d4 d5 41.Qh5 1/2-1/2\n", 1, GameResult::kDrawn, "1.d4 d5 41.Qh5"},
-      // "*" does not end a game: the two games are read as one.
-      {"1.e4 e5 *\n1.d4 d5 0-1\n", 1, GameResult::kBlackWon, "1.e4 e5 *\r1.d4 d5"},
+      // "*" ends an unfinished game, alone on its line or after the moves;
+      // a word merely ending in "*" does not.
+      {"1.e4 e5 *\n1.d4 d5 0-1\n", 2, GameResult::kUnknown, "1.e4 e5"},
+      {"1.e4 e5\n*\n1.d4 d5 0-1\n", 2, GameResult::kUnknown, "1.e4 e5"},
+      {"1.e4 e5\t*  \n1.d4 d5 0-1\n", 2, GameResult::kUnknown, "1.e4 e5"},
+      {"1.e4 e5 e5*\n1.d4 d5 0-1\n", 1, GameResult::kBlackWon, "1.e4 e5 e5*\r1.d4 d5"},
+      // Its tag pair does not end a game either.
+      {"[Result \"*\"]\n1.f4 e5 *\n", 1, GameResult::kUnknown, "1.f4 e5"},
       // Letter case counts for "Draw"; "(draw)" is a form of its own.
       {"1.e4 e5 draw\n1.d4 d5 Draw\n", 1, GameResult::kDrawn, "1.e4 e5 draw\r1.d4 d5"},
       {"1.e4 e5 (draw)\n1.d4 d5 DRAW\n", 2, GameResult::kDrawn, "1.e4 e5"},
@@ -116,6 +122,13 @@ TEST_F(CollectionLoaderTest, MoveOneForms) {
       {"x1.d4 d5 1-0\n", nullptr},  // pawn and knight forms need a blank or line start before
       {"1.c5 d5 1-0\n", nullptr},
       {"1.Nd4 1-0\n", nullptr},
+      // Moves quoted in a tag pair never begin the move text; a heading
+      // line of loose text that is not a tag line is searched as before.
+      {"[Opening \"Indian: 1.d4 Nf6 2.Nf3 e6 3.c3 b6 4.Bg5\"]\n1.e4 e5 1-0\n", "1.e4 e5"},
+      {"[Variation \"1.e4 e5 2.Nf3\"] [ECO \"C20\"]\n1.e4 e5 1-0\n", "1.e4 e5"},
+      {"[Event \"x\"]\n[Annotator \"1.e4\"]\n\n1.c4 1-0\n", "1.c4"},
+      {"Open: 1.e4 e5 1-0\n", "1.e4 e5"},
+      {"[Smith - Jones: 1.d4 Nf6\n1-0\n", "1.d4 Nf6"},
   };
   for (const auto& c : cases) {
     const Loaded l = LoadText(c.file);

@@ -113,6 +113,13 @@ TEST(GameSummaryLineTest, ResultMarksAndSiteEventSharing) {
   }
 }
 
+TEST(GameSummaryLineTest, GameEndedWithStarIsMarkedUnknown) {
+  const GameIndex index =
+      IndexOf({"[White \"A\"][Result \"*\"]\r1.e4 e5 *", "[White \"A\"][Result \"1-0\"]\r1.e4 e5 *"});
+  EXPECT_EQ(GameSummaryLine(index, 1).substr(5, 22), Pad("A", 20) + "? ");
+  EXPECT_EQ(GameSummaryLine(index, 2).substr(5, 22), Pad("A", 20) + "? ");
+}
+
 TEST(GameSummaryLineTest, TagsBeyondTheFirst250CharactersAreNotSeen) {
   const GameIndex index = IndexOf({"[Event \"" + std::string(260, 'e') + "\"]\r[White \"Late\"]\r1.e4 e5 1-0"});
   EXPECT_EQ(GameSummaryLine(index, 1).substr(0, 20), "   1 [Event \"eeeeeee");
@@ -166,6 +173,9 @@ TEST(GameSummaryLineTest, LooseTextForms) {
        "   1 " + Pad("Anna-Maria", 20) + "< " + Pad("Bob", 24) + Pad("x", 20) + "????"},
       {"No dash here\rline two\r1.e4 e5 1-0", "   1 No dash here line two 1.e4 e5 1-0"},
       {"-Bob\rx\r1.e4 e5 1-0", "   1 -Bob x 1.e4 e5 1-0"},
+      // A game that ended with "*" reads as unknown, whatever its text holds.
+      {"Smith - Jones\rOpen 1994\r1.e4 e5 {1-0 was near} *",
+       "   1 " + Pad("Smith", 20) + "? " + Pad("Jones", 24) + Pad("Open", 20) + "1994"},
   };
   for (const auto& c : cases) {
     const GameIndex index = IndexOf({c.text});

@@ -149,11 +149,14 @@ TEST_F(ShowGameTest, AGameWithoutMovesShowsTheStartingPositionAlone) {
 // What the display plays, every replay service plays alike: castling after a
 // move number with a trailing mark, and black's move numbers in a game without
 // comments ('19. Nce4 19... Kh7' is stored as '19.Nce4 19...Kh7'). A spelling
-// the display refuses is refused alike, with the same report.
+// the display refuses is refused alike, with the same report. En passant
+// written apart from its capture is dropped alike.
 TEST_F(ShowGameTest, EverySpellingTheDisplayPlaysReplaysAlikeInEveryService) {
   // Castling gives check: king side on white's eighth move, queen side too.
   const std::string kingSide = "1.f4 g5 2.fxg5 f6 3.gxf6 Kf7 4.Nf3 Kxf6 5.e3 e6 6.Be2 d6 7.Ng5 e5 8.";
   const std::string queenSide = "1.e4 e5 2.d4 exd4 3.Qxd4 Nc6 4.Qa4 d5 5.exd5 Qxd5 6.Nc3 Qa5 7.Bf4 Kd7 8.";
+  // White's e-pawn takes d5 en passant on move 3.
+  const std::string kEnPassant = "1.e4 a6 2.e5 d5 3.exd6 ";
   struct Case {
     std::string moveText;
     int halfMoves;        // played by the display and every service
@@ -171,6 +174,20 @@ TEST_F(ShowGameTest, EverySpellingTheDisplayPlaysReplaysAlikeInEveryService) {
       {queenSide + "O-O-O+ Ke8", 16, "8...Ke8", nullptr},
       {"1.e4 1...e5 2.Nf3 2...Nf6 3.Bc4 3...Bc5 4.0-0 4...0-0 5.d3", 9, "5.d3", nullptr},
       {"1.e4 e5 2.Nf3 Nf6 3.Bc4 Bc5 4.00 4...00 5.Nce4", 8, "4...00", "Bad move: (5.Nce4)"},
+      // En passant written apart belongs to the capture, in any letter case;
+      // "e.p." followed by a blank is stored glued to the next word.
+      {kEnPassant + "e.p.cxd6 4.Nf3", 7, "4.Nf3", nullptr},
+      {kEnPassant + "ep cxd6 4.Nf3", 7, "4.Nf3", nullptr},
+      {kEnPassant + "E.P cxd6", 6, "3...cxd6", nullptr},
+      {kEnPassant + "(ep) cxd6", 6, "3...cxd6", nullptr},
+      {kEnPassant + "e.p.3...cxd6 4.Nf3", 7, "4.Nf3", nullptr},
+      {kEnPassant + "e.p.", 5, "3.exd6", nullptr},
+      {"1.d4 e5 2.d5 e4 3.f4 exf3 e.p.4.Nxf3", 7, "4.Nxf3", nullptr},
+      {"1.e4 a6 2.e5 d5 3.exd6ep cxd6", 6, "3...cxd6", nullptr},
+      // Anywhere else the word is read as a move, as before.
+      {"1.e4 d5 2.exd5 ep Qxd5", 3, "2.exd5", "Bad move: (2...ep)"},
+      {"1.e4 d5 2.exd5 e.p.Qxd5", 3, "2.exd5", "Bad move: (2...e.p.Qxd5)"},
+      {kEnPassant + "cxd6 ep", 6, "3...cxd6", "Bad move: (4.ep)"},
   };
   int n = 0;
   for (const Case& c : cases) {

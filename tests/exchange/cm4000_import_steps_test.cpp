@@ -345,6 +345,10 @@ TEST(Cm4000ScoreTest, ApplyMarksWritesEachMarkInPgn) {
       {Line("  7. ... Nc6", ";Score:", "4.00", engine), '3', false, "7. Nc6 {-+}"},
       {Line("  7. Bd3 ...", ";Book", "", ""), ' ', true, "7.Bd3 ;Book"},          // short: not cut
       {Line("  7. Bd3 ...", "{Book}  x", "", ""), ' ', true, "7.Bd3 {Book} x"},   // a book comment stays
+      // A long book line stays whole, with its swing mark in the mark column.
+      {Line("  7. ... e5", "{Book}", "0.30", "Nc6 d4"), '-', false, "7. e5 {Book} - 0.30 Nc6 d4"},
+      {Line("  7. Bd3 ...", "{Book}", "0.30", "Nc6 d4"), '+', true, "7.Bd3 {Book} + 0.30 Nc6 d4"},
+      {Line("  7. Bd3 ...", "{Book}", "0.30", "Nc6 d4"), '1', true, "7.Bd3 {Book} 0.30 Nc6 d4"},
   };
   for (const auto& c : cases) {
     MoveLines lines;

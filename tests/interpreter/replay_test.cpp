@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/en_passant_marks.h"
 #include "interpreter/replay.h"
 #include "interpreter/replay_services.h"
 #include "tests/interpreter/game_entries.h"
@@ -214,6 +215,35 @@ TEST_F(ReplayFixture, TextUpToHalfMove) {
   EXPECT_EQ(TextUpToHalfMove(game, entry, 6), "e4 e5 Nf3 Nc6 O-O-O?? 0-0");
   EXPECT_EQ(TextUpToHalfMove(game, entry, 7), std::nullopt);
   EXPECT_EQ(TextUpToHalfMove(game, MakeEntry("1.e5 e4"), 1), std::nullopt);
+}
+
+TEST_F(ReplayFixture, EnPassantMarksAfterTheCaptureTurnIntoBlanks) {
+  const struct {
+    const char* text;
+    const char* blanked;
+  } cases[] = {
+      // At a line's end, glued to the next move, before black's move number.
+      {"1.e4 a6 2.e5 d5 3.exd6 e.p.\rcxd6", "1.e4 a6 2.e5 d5 3.exd6     \rcxd6"},
+      {"1.e4 a6 2.e5 d5 3.exd6 e.p.Nc6", "1.e4 a6 2.e5 d5 3.exd6     Nc6"},
+      {"1.e4 a6 2.e5 d5 3.exd6 EP 3...Nc6", "1.e4 a6 2.e5 d5 3.exd6    3...Nc6"},
+      // Not after an en-passant capture; not after the first bad move.
+      {"1.e4 d5 2.exd5 ep Qxd5", "1.e4 d5 2.exd5 ep Qxd5"},
+      {"1.e4 a6 2.e5 d5 3.exd6 ep ep", "1.e4 a6 2.e5 d5 3.exd6    ep"},
+      {"1.e4 a6 2.e4 d5 3.exd6 ep", "1.e4 a6 2.e4 d5 3.exd6 ep"},
+      // A word that only begins like a mark.
+      {"1.e4 a6 2.e5 d5 3.exd6 epx", "1.e4 a6 2.e5 d5 3.exd6 epx"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    BlankEnPassantMarks(game, text.data(), text.size());
+    EXPECT_EQ(text, c.blanked) << c.text;
+  }
+  for (const char* text : {"1.e4 d5 2.exd5ep", "1.e4 Pe5", "1.e4 Sep", "1.e4 epx"}) {
+    EXPECT_FALSE(MayHoldEnPassantMark(text)) << text;
+  }
+  for (const char* text : {"1.e4 ep", "e.p.Nf3", "1.e4\r(EP)", "1.e4 E.p"}) {
+    EXPECT_TRUE(MayHoldEnPassantMark(text)) << text;
+  }
 }
 
 TEST(StripAnnotations, BracketsShareOneDepthAndGlyphsGoWithTheirDigits) {

@@ -80,5 +80,28 @@ TEST(DiagramSheetTest, LinesOfARowAreCutAt255Characters) {
   EXPECT_EQ(lines[8], captions.substr(0, 255));
 }
 
+// A caption keeps the move number and its periods whole: '10...Bxc3' is not
+// cut to '10...Bxc', which would name another move under the board.
+TEST(DiagramSheetTest, CaptionsKeepTheMoveNumberAndTheWholeMove) {
+  TempFolder folder;
+  ErrorReporter reporter;
+  ChessGame game{reporter};
+  const GameEntry entry = testing::MakeEntry(
+      "1.e4 d5 2.exd5 Qxd5 3.Nc3 Qa5 4.d4 Nf6 5.Nf3 Bf5 6.Bc4 e6 7.Bd2 c6 8.Qe2 Bb4 9.O-O-O Nbd7 10.a3 Bxc3 "
+      "11.Bxc3 Qc7");
+  DiagramOptions options = DefaultDiagramOptions(22);
+  options.start = 18;
+  options.finish = 20;
+  options.hb = 3;
+  options.vb = 1;
+  FontMapSource fonts;
+  fonts.LoadedFontMap = SmallMap();
+  ConsoleCapture console("");
+  ASSERT_TRUE(WriteDiagramSheet("diagram.doc", game, entry, PlanDiagrams(options), options, fonts));
+  const std::vector<std::string> lines = Lines(TempFolder::Read("diagram.doc"));
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[8], "  after 9...Nbd7  after 10.a3  after 10...Bxc3");
+}
+
 }  // namespace
 }  // namespace zenthor

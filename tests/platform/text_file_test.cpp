@@ -90,9 +90,9 @@ TEST_F(TextFileTest, LargeFilesReadAsSmallOnes) {
   EXPECT_EQ(lines.back(), "last" + std::string(pageEnd.size() - large.size() - 4, 'x'));
 }
 
-// Every pass of the line end search finds the first LF, CR, Ctrl-Z or 0 byte,
+// The wide pass of the line end search finds the first LF, CR, Ctrl-Z or 0 byte,
 // among tabs and other control characters, at every place in a block.
-TEST(LineEndsTest, EveryPassFindsTheFirstLineEnd) {
+TEST(LineEndsTest, TheWidePassFindsTheFirstLineEnd) {
   std::mt19937 rng(5);
   const std::string alphabet = std::string("ab \t\x01\x19\x1b\xff\x80", 9) + std::string("\n\r\x1a\0", 4);
   for (int round = 0; round < 20000; ++round) {
@@ -101,10 +101,6 @@ TEST(LineEndsTest, EveryPassFindsTheFirstLineEnd) {
     const std::size_t from = text.empty() ? 0 : rng() % text.size();
     const std::size_t expected = FindLineEndBytewise(text.data(), from, text.size());
     ASSERT_EQ(FindLineEnd16(text.data(), from, text.size()), expected) << round;
-    ASSERT_EQ(BestLineEndFinder()(text.data(), from, text.size()), expected) << round;
-    if (LineEndsAvx2Available()) {
-      ASSERT_EQ(FindLineEndAvx2(text.data(), from, text.size()), expected) << round;
-    }
   }
 }
 

@@ -1,6 +1,6 @@
 """zenthor at a terminal (a pseudo-terminal): end of input typed as Ctrl-D,
-the end of the run's last line, the terminal editor, and line editing with
-its history of replies.
+the end of the run's last line, the terminal editor, line editing with
+its history of replies, and the progress line of long work.
 
     terminal_test.py ZENTHOR SAMPLE_COLLECTION FAKE_EDITOR
 """
@@ -189,6 +189,79 @@ class TerminalTest(unittest.TestCase):
         self.assertNotIn(b"\r", run.stdout)
         self.assertIn(PROMPT + b"3\n[Event", run.stdout)  # the reply is not echoed
         self.assertFalse(os.path.exists(os.path.join(self.folder, "state")))
+
+    # --- Progress of long work ----------------------------------------------
+
+    BIG_PROMPT = b'game number (1-1000) > '
+
+    def write_big_collection(self):
+        """1000 games (the sample's 20, fifty times) and a line of moves that
+        none of them reaches, for "p"."""
+        with open(COLLECTION, "rb") as sample:
+            games = sample.read()
+        with open(os.path.join(self.folder, "big.pgn"), "wb") as big:
+            big.write(games * 50)
+        with open(os.path.join(self.folder, "line.pos"), "wb") as line:
+            line.write(b"1.a4 h5 1/2\r\n")
+        self.env["ZENTHOR_PROGRESS_AFTER"] = "0"  # at once, not after half a second
+
+    @staticmethod
+    def visible(raw):
+        """The lines a terminal shows for raw output: a CR goes back to the
+        line's start, and what follows overwrites what stood there."""
+        lines = []
+        for raw_line in raw.split(b"\n"):
+            cells, column = [], 0
+            for byte in raw_line:
+                if byte == 13:
+                    column = 0
+                    continue
+                cells[column:column + 1] = [byte]
+                column += 1
+            lines.append(bytes(cells).rstrip())
+        return lines
+
+    def test_long_work_shows_its_progress_in_place_and_wipes_it(self):
+        self.write_big_collection()
+        session = self.start("big.pgn")
+        loading = session.expect(self.BIG_PROMPT)
+        session.expect(self.BIG_PROMPT)
+        session.wait_for_key_reading()
+        session.type(b"f nosuchname\n")
+        finding = session.expect(b" No matches found")
+        self.expect_edited_prompt(session, self.BIG_PROMPT)
+        session.type(b"p\n")
+        self.expect_edited_prompt(session, b"Enter Filename of Line Position file > ")
+        session.type(b"line.pos\n")
+        searching = session.expect(b" No matches found")
+        self.expect_edited_prompt(session, self.BIG_PROMPT)
+        session.type(b"q\n")
+        self.assertEqual(session.finish()[0], 0)
+
+        self.assertIn(b"\r Reading big.pgn: ", loading)
+        self.assertIn(b"\r Searching: ", finding)
+        self.assertIn(b"\r Searching: ", searching)
+        for raw in (loading, finding, searching):
+            shown = self.visible(raw)
+            self.assertFalse([line for line in shown if b"Reading" in line or b"Searching" in line])
+        self.assertIn(b" 1000 Games read from big.pgn", self.visible(loading))
+        # The position search keeps its own progress lines.
+        self.assertIn(b"  900 games searched", self.visible(searching))
+
+    def test_piped_output_shows_no_progress(self):
+        self.write_big_collection()
+        replies = b"f nosuchname\np\nline.pos\nq\n"
+        runs = []
+        for after in ("0", None):
+            env = dict(self.env)
+            if after is None:
+                del env["ZENTHOR_PROGRESS_AFTER"]
+            runs.append(subprocess.run([PROGRAM, "big.pgn"], cwd=self.folder, env=env, input=replies,
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60))
+        self.assertEqual(runs[0].returncode, 0)
+        self.assertIn(b"  900 games searched", runs[0].stdout)
+        self.assertNotIn(b"Searching", runs[0].stdout)
+        self.assertEqual(runs[0].stdout, runs[1].stdout)
 
 
 if __name__ == "__main__":
