@@ -9,6 +9,17 @@
 
 namespace zenthor::testing_support {
 
+// The whole content of a capture's temporary file, read from its start.
+inline std::string ReadCapturedFile(std::FILE* file) {
+  std::string text;
+  ::lseek(::fileno(file), 0, SEEK_SET);
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(::fileno(file), buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text;
+}
+
 class ConsoleCapture {
  public:
   explicit ConsoleCapture(const std::string& input) {
@@ -36,13 +47,7 @@ class ConsoleCapture {
   // Everything written so far; ends the capture.
   std::string Output() {
     Restore();
-    std::string text;
-    ::lseek(::fileno(out_), 0, SEEK_SET);
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(::fileno(out_), buffer, sizeof buffer)) > 0;) {
-      text.append(buffer, static_cast<std::size_t>(got));
-    }
-    return text;
+    return ReadCapturedFile(out_);
   }
 
  private:

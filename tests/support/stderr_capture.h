@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/support/console_capture.h"
+
 namespace zenthor::testing_support {
 
 class StderrCapture {
@@ -28,13 +30,7 @@ class StderrCapture {
   // Everything written so far; ends the capture.
   std::string Output() {
     Restore();
-    std::string text;
-    ::lseek(::fileno(file_), 0, SEEK_SET);
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(::fileno(file_), buffer, sizeof buffer)) > 0;) {
-      text.append(buffer, static_cast<std::size_t>(got));
-    }
-    return text;
+    return ReadCapturedFile(file_);
   }
 
  private:
