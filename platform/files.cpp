@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <glob.h>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/io_result.h"
+#include "platform/pending_writes.h"
 
 namespace zenthor::platform {
 
@@ -34,56 +35,17 @@ std::string WildcardPattern(const std::string& name) {
   return pattern;
 }
 
-// The scratch files to remove when the run ends, as absolute paths in fixed
-// storage: a signal handler reads them, and may neither allocate nor lock.
-constexpr std::size_t kScratchSlots = 4;
-constexpr std::size_t kScratchPathMax = 4096;
-char scratchPaths[kScratchSlots][kScratchPathMax] = {};
-bool scratchRemovalSet = false;
-
-// The signals that end the run from outside: the terminal hung up (its
-// window closed), Ctrl-C, a termination request.
-constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
-struct sigaction previousActions[std::size(kEndingSignals)] = {};
-
-void RemoveScratchFiles() {
-  for (char* path : scratchPaths) {
-    if (path[0] != '\0') ::unlink(path);
-    path[0] = '\0';
-  }
-}
-
-// Removes the scratch files, then lets the signal do what it did before.
-void OnEndingSignal(int signal) {
-  RemoveScratchFiles();
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    if (kEndingSignals[i] == signal) ::sigaction(signal, &previousActions[i], nullptr);
-  }
-  ::raise(signal);
-}
-
-void SetScratchRemoval() {
-  if (scratchRemovalSet) return;
-  scratchRemovalSet = true;
-  std::atexit(RemoveScratchFiles);
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    struct sigaction action {};
-    action.sa_handler = OnEndingSignal;
-    ::sigemptyset(&action.sa_mask);
-    ::sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
-    // A signal the run ignores (a hang-up under nohup) does not end it, so
-    // it must not take the scratch files away either.
-    if (previousActions[i].sa_handler == SIG_IGN) continue;
-    ::sigaction(kEndingSignals[i], &action, nullptr);
-  }
-}
+// The scratch files that must not outlast the run, with their records among
+// the writes undone when the run ends.
+constexpr std::size_t kPathMax = 4096;
+std::vector<std::pair<std::string, PendingWrite>> scratchFiles;
 
 // name with the home folder expanded and, when relative, the current folder
 // in front: the place stays right whatever the current folder is later.
 std::string AbsolutePath(const std::string& typedName) {
   std::string name = ExpandHome(typedName);
   if (name.starts_with('/')) return name;
-  char folder[kScratchPathMax];
+  char folder[kPathMax];
   if (::getcwd(folder, sizeof folder) == nullptr) return name;
   return std::string(folder) + "/" + name;
 }
@@ -226,25 +188,19 @@ bool WriteNewFile(const std::string& typedName, std::string_view text) {
 
 void RemoveAtRunEnd(const std::string& name) {
   const std::string path = AbsolutePath(name);
-  if (path.size() >= kScratchPathMax) return;
-  SetScratchRemoval();
-  for (char* slot : scratchPaths) {
-    if (path == slot) return;
+  for (const auto& [known, write] : scratchFiles) {
+    if (known == path) return;
   }
-  for (char* slot : scratchPaths) {
-    if (slot[0] != '\0') continue;
-    // The first byte last: a signal meanwhile sees the slot still empty.
-    std::memcpy(slot + 1, path.c_str() + 1, path.size());
-    slot[0] = path[0];
-    return;
-  }
+  if (const PendingWrite write = RemoveWhenRunEnds(path); write != 0) scratchFiles.emplace_back(path, write);
 }
 
 void KeepScratchFile(const std::string& name) {
   const std::string path = AbsolutePath(name);
-  for (char* slot : scratchPaths) {
-    if (path == slot) slot[0] = '\0';
-  }
+  std::erase_if(scratchFiles, [&](const auto& entry) {
+    if (entry.first != path) return false;
+    EndPendingWrite(entry.second);
+    return true;
+  });
 }
 
 bool EraseFile(const std::string& name) { return ::unlink(ExpandHome(name).c_str()) == 0; }

@@ -23,7 +23,7 @@ struct PendingRecord {
   char scratchPath[4096] = {};
 };
 
-constexpr int kRecords = 4;
+constexpr int kRecords = 8;  // a few writes at once, and the run's scratch files
 constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
 
 std::array<PendingRecord, kRecords> records;
@@ -149,6 +149,8 @@ int CreateReplacement(std::string& scratchTemplate, PendingWrite& write) {
 }
 
 PendingWrite BeginAppend(int fd, off_t length) { return Begin(kAppend, fd, length, std::string()); }
+
+PendingWrite RemoveWhenRunEnds(const std::string& path) { return Begin(kReplacement, -1, 0, path); }
 
 void EndPendingWrite(PendingWrite write) { Finish(write, false); }
 

@@ -32,6 +32,11 @@ int CreateReplacement(std::string& scratchTemplate, PendingWrite& write);
 // Records an append to the open file fd, which had length bytes before.
 PendingWrite BeginAppend(int fd, off_t length);
 
+// Records a file that must not outlast the run (a scratch file): it is
+// removed as a replacement's scratch file is, unless EndPendingWrite comes
+// first. 0 when the table is full or the path too long.
+PendingWrite RemoveWhenRunEnds(const std::string& path);
+
 // The write is complete (or undone by its owner): forgets it.
 void EndPendingWrite(PendingWrite write);
 
