@@ -113,7 +113,7 @@ struct Input {
   const char* name;                // made as the special file
   std::vector<std::string> args;   // the program's arguments
   const char* typed;               // the lines typed
-  const char* answer;              // a part of the output that must be there; empty: only the time limit
+  const char* answer;              // what the output must hold; empty: only the time limit
 };
 
 // Every command that reads a typed name, with the answer it gives a file that
